@@ -1,0 +1,23 @@
+# The two commands of the README. Both install what is missing first.
+.PHONY: run test deps build build-asan bench
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+
+run: build
+	@build/bin/mirtaz
+
+test: build build-asan
+	ctest --preset default
+	ctest --preset asan
+
+bench: build
+	@for b in build/bin/bench_*; do "$$b"; done

@@ -1,0 +1,12 @@
+# The one place that holds the program's version information; everything else reads the
+# generated header (and, on Windows, the generated resource script).
+set(MIRTAZ_VERSION_REVISION ${PROJECT_VERSION_TWEAK})
+set(MIRTAZ_DESCRIPTION "ミルタズ")
+set(MIRTAZ_PRODUCT_NAME "Mirtaz")
+set(MIRTAZ_INTERNAL_NAME "Mirtaz")
+set(MIRTAZ_FILE_NAME "Mirtaz.exe")
+set(MIRTAZ_COPYRIGHT "Copyright (C) 2008 Mirtaz Project")
+set(MIRTAZ_COMPANY "Mirtaz Project")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/VersionInfo.h.in
+               ${CMAKE_BINARY_DIR}/generated/VersionInfo.h @ONLY)

@@ -1,0 +1,17 @@
+// The notation settings that the reader and writer of places take as arguments.
+#pragma once
+
+#include <cstdint>
+
+namespace mirtaz {
+
+struct Notation {
+    std::int16_t DisplaySystem = 60; // base: 60, 12 or 10
+    std::int16_t PointPosition = 0;  // what a plain decimal 1 means: 2 degree, 1 minute, 0 second
+    std::int16_t UnitScale = 1;      // places of the lowest rank in one unit (1 in base 10)
+};
+
+// 1 in base 10, otherwise system raised to position (60: 1, 60, 3600; 12: 1, 12, 144).
+std::int16_t UnitScaleOf(std::int16_t system, std::int16_t position);
+
+} // namespace mirtaz
