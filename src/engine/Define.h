@@ -4,8 +4,23 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mirtaz {
+
+// Texts of the display panel, each in one place.
+inline constexpr std::u16string_view ErrorMark = u"E";
+inline constexpr std::u16string_view MemoryMark = u"Ｍ";
+inline constexpr std::u16string_view AddMark = u"＋";
+inline constexpr std::u16string_view SubtractMark = u"－";
+inline constexpr std::u16string_view MultiplyMark = u"×";
+inline constexpr std::u16string_view DivideMark = u"÷";
+inline constexpr std::u16string_view Base60Mark = u"60";
+inline constexpr std::u16string_view Base12Mark = u"12";
+inline constexpr std::u16string_view Base10Mark = u"10";
+inline constexpr std::u16string_view DegreeMark = u"度";
+inline constexpr std::u16string_view MinuteMark = u"分";
+inline constexpr std::u16string_view SecondMark = u"秒";
 
 struct CalcState {
     std::int16_t WindowTop = 0;     // main window top, twips, screen coordinates
@@ -26,12 +41,12 @@ struct CalcState {
 struct DisplayState {
     std::u16string lblDisp = u"-123456789012345"; // entry being typed or last result
     std::u16string lblDispToolTip;                // the same text in full, not cut
-    std::u16string lblErr = u"E";                 // "E" while an error stands
+    std::u16string lblErr{ErrorMark};             // "E" while an error stands
     bool lblErrVisible = true;
-    std::u16string lblStatus = u"÷";    // pending operator: "＋", "－", "×", "÷" or empty
-    std::u16string lblMemory = u"Ｍ";   // "Ｍ" while the memory register is not 0
-    std::u16string lblMode = u"60";     // base: "60", "12" or "10"
-    std::u16string lblPosition = u"秒"; // unit: "度", "分" or "秒"
+    std::u16string lblStatus{DivideMark};   // pending operator: "＋", "－", "×", "÷" or empty
+    std::u16string lblMemory{MemoryMark};   // "Ｍ" while the memory register is not 0
+    std::u16string lblMode{Base60Mark};     // base: "60", "12" or "10"
+    std::u16string lblPosition{SecondMark}; // unit: "度", "分" or "秒"
     bool mnu60 = true;
     bool mnu12 = false;
     bool mnu10 = false;
