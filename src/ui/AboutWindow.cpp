@@ -1,1 +1,177 @@
-// placeholder
+#include "ui/AboutWindow.h"
+
+#include "VersionInfo.h"
+#include "text/StrFunc.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace mirtaz::ui {
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("ミルタズ バージョン情報");
+// The release date is fixed text; it does not follow the version numbers.
+const QString ReleaseDate = QStringLiteral("2008/01/21");
+const QString FreeSoftwareSentence = QStringLiteral(
+    "このアプリケーションはフリーソフトウェアですが、作者は著作権を放棄していません。");
+const QString ContactHeading = QStringLiteral("連絡先");
+const QString AuthorName = QStringLiteral("ミルタズ開発チーム");
+const QString AuthorMail = QStringLiteral("mirtaz@example.org");
+
+constexpr int ClientWidth = 5010;
+constexpr int ClientHeight = 2955;
+
+QString FromU16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Labels are opaque in the button-face colour; the title alone is drawn in black.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                  const QColor& color) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    label->setMargin(0);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+QString AboutVersionLine() {
+    return QStringLiteral("Ver. ") + FromU16(VersionText()) + QStringLiteral(" - ") + ReleaseDate;
+}
+
+QString AboutCommentText() {
+    const QStringList lines{FromU16(version::Copyright),
+                            FromU16(version::Company),
+                            QString(),
+                            FreeSoftwareSentence,
+                            QString(),
+                            ContactHeading,
+                            AuthorName + QLatin1Char(' ') + AuthorMail};
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+AboutWindow::AboutWindow()
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("fAbout"));
+    setWindowTitle(WindowCaption);
+    setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // Created first so that it leads the focus order.
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(TwipsRect(3540, 2520, 1380, 345));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
+
+    const QColor buttonText = palette.color(QPalette::ButtonText);
+
+    lblTitle_ = MakeLabel(this, "lblTitle", FromU16(version::Description), ProportionalFont(20.25),
+                          Qt::black);
+    lblTitle_->move(TwipsToPixels(210), TwipsToPixels(240));
+    lblTitle_->adjustSize();
+
+    lblTitleKana_ = MakeLabel(this, "lblTitleKana", FromU16(version::ProductName),
+                              ProportionalFont(12), buttonText);
+    lblTitleKana_->move(TwipsToPixels(2340), TwipsToPixels(420));
+    lblTitleKana_->adjustSize();
+
+    picIcon_ = new QLabel(this);
+    picIcon_->setObjectName(QStringLiteral("picIcon"));
+    picIcon_->setGeometry(TwipsRect(4320, 240, 480, 480));
+    picIcon_->setPixmap(QGuiApplication::windowIcon().pixmap(picIcon_->size()));
+
+    txtComment_ = new QPlainTextEdit(this);
+    txtComment_->setObjectName(QStringLiteral("txtComment"));
+    txtComment_->setGeometry(TwipsRect(210, 780, 4620, 1470));
+    txtComment_->setFont(FixedFont(9));
+    txtComment_->setFrameShape(QFrame::NoFrame);
+    txtComment_->setReadOnly(true);
+    txtComment_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtComment_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtComment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtComment_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtComment_->document()->setDocumentMargin(1);
+    QPalette commentPalette = txtComment_->palette();
+    commentPalette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    commentPalette.setColor(QPalette::Text, buttonText);
+    txtComment_->setPalette(commentPalette);
+    // The text box breaks lines at each CR LF pair.
+    txtComment_->setPlainText(
+        AboutCommentText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    lblVer_ = MakeLabel(this, "lblVer", AboutVersionLine(), ProportionalFont(9.75), buttonText);
+    lblVer_->setGeometry(TwipsRect(120, 2550, 3360, 195));
+    lblVer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    setTabOrder(cmdOK_, txtComment_);
+    cmdOK_->setFocus();
+}
+
+// The etched frame: a shadow-coloured outline drawn over a highlight-coloured one offset by one
+// pixel to the right and down.
+void AboutWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    const QRect highlight = TwipsRect(75, 75, 4890, 2370);
+    const QRect shadow = TwipsRect(60, 60, 4890, 2370);
+    painter.setPen(QPen(palette().color(QPalette::Light), 0));
+    painter.drawRect(highlight.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(palette().color(QPalette::Dark), 0));
+    painter.drawRect(shadow.adjusted(0, 0, -1, -1));
+}
+
+void AboutWindowHolder::Show() {
+    if (IsOpen()) {
+        window_->raise();
+        window_->activateWindow();
+        return;
+    }
+    window_ = new AboutWindow();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect frame = window_->frameGeometry();
+        window_->move(screen->availableGeometry().center() - frame.center() + frame.topLeft());
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void AboutWindowHolder::Close() {
+    if (window_ != nullptr) {
+        window_->close();
+        window_ = nullptr;
+    }
+}
+
+bool AboutWindowHolder::IsOpen() const {
+    return window_ != nullptr && window_->isVisible();
+}
+
+AboutWindow* AboutWindowHolder::Window() const {
+    return IsOpen() ? window_.data() : nullptr;
+}
+
+} // namespace mirtaz::ui

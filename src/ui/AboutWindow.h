@@ -10,7 +10,32 @@ class QPushButton;
 
 namespace mirtaz::ui {
 
-class AboutWindow;
+// "Ver. 3.13.38 - 2008/01/21": the version line of lblVer.
+QString AboutVersionLine();
+// The seven lines of txtComment joined by CR LF: copyright, company, an empty line, the free
+// software sentence, an empty line, the contact heading and the author line.
+QString AboutCommentText();
+
+// The About window: modeless, without owner, fixed size, deleted when it closes. Its elements
+// carry their design names as object names (lblTitle, lblTitleKana, picIcon, txtComment,
+// lblVer, cmdOK).
+class AboutWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    AboutWindow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPushButton* cmdOK_;
+    QLabel* lblTitle_;
+    QLabel* lblTitleKana_;
+    QLabel* picIcon_;
+    QPlainTextEdit* txtComment_;
+    QLabel* lblVer_;
+};
 
 // At most one About window; it exists only while it is open.
 class AboutWindowHolder {

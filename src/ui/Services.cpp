@@ -1,1 +1,60 @@
-// placeholder
+#include "ui/Services.h"
+
+#include "VersionInfo.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+
+namespace mirtaz::ui {
+
+namespace {
+
+// The application's title, the caption of its message boxes.
+const QString MessageCaption = QString::fromUtf16(version::ProductName);
+
+QClipboard* SystemClipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+               ? QGuiApplication::clipboard()
+               : nullptr;
+}
+
+} // namespace
+
+bool QtClipboardService::PutText(const QString& text) {
+    QClipboard* clipboard = SystemClipboard();
+    if (clipboard == nullptr) {
+        return false;
+    }
+    clipboard->clear();
+    clipboard->setText(text);
+    // Qt reports no error when another program holds the clipboard; only reading the text back
+    // tells whether it arrived.
+    const QMimeData* data = clipboard->mimeData();
+    return data != nullptr && (data->hasText() || text.isEmpty()) && data->text() == text;
+}
+
+std::optional<QString> QtClipboardService::GetText() {
+    QClipboard* clipboard = SystemClipboard();
+    if (clipboard == nullptr) {
+        return std::nullopt;
+    }
+    const QMimeData* data = clipboard->mimeData();
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    return data->hasText() ? data->text() : QString();
+}
+
+void QtMessageService::Information(const QString& text) {
+    QMessageBox box(QMessageBox::Information, MessageCaption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtProgramLauncher::StartDetached(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+} // namespace mirtaz::ui
