@@ -11,7 +11,15 @@ struct Notation {
     std::int16_t UnitScale = 1;      // places of the lowest rank in one unit (1 in base 10)
 };
 
-// 1 in base 10, otherwise system raised to position (60: 1, 60, 3600; 12: 1, 12, 144).
+// 1 in base 10, otherwise system raised to position (60: 1, 60, 3600; 12: 1, 12, 144), rounded
+// and held within the 16-bit range, so unsupported settings give an unusable scale, never a
+// fault.
 std::int16_t UnitScaleOf(std::int16_t system, std::int16_t position);
+
+// Whether texts are written in places separated by "'". Base 10 is plain decimal, and so is
+// a base below 2, which an edited settings file could hold and which has no places.
+constexpr bool UsesPlaces(const Notation& notation) {
+    return notation.DisplaySystem != 10 && notation.DisplaySystem >= 2;
+}
 
 } // namespace mirtaz

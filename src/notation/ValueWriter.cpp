@@ -1,1 +1,74 @@
-// placeholder
+#include "notation/ValueWriter.h"
+
+#include "notation/DecimalDigits.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace mirtaz {
+
+namespace {
+
+// Divides a decimal digit string in place by `divisor` and returns the remainder. Places of
+// values beyond 2^53 come out exactly this way, where double arithmetic would lose them.
+int DivideDigits(std::string& digits, int divisor) {
+    std::string quotient;
+    quotient.reserve(digits.size());
+    int remainder = 0;
+    for (const char c : digits) {
+        remainder = remainder * 10 + (c - '0');
+        const int q = remainder / divisor;
+        remainder -= q * divisor;
+        if (!quotient.empty() || q != 0) {
+            quotient.push_back(static_cast<char>('0' + q));
+        }
+    }
+    digits = quotient.empty() ? "0" : quotient;
+    return remainder;
+}
+
+std::string AtLeastTwoDigits(int place) {
+    return (place < 10 ? "0" : "") + std::to_string(place);
+}
+
+} // namespace
+
+std::u16string FormatNotation(double value, const Notation& notation) {
+    if (!UsesPlaces(notation)) {
+        std::u16string text = FixedPattern(value);
+        if (!text.empty() && text.back() == u'.') {
+            text.pop_back();
+        }
+        return text;
+    }
+    const double lowest = value * notation.UnitScale;
+    if (!std::isfinite(lowest)) {
+        return {};
+    }
+    // The places and the fraction come from one rounded number, so a fraction that rounds up
+    // to a whole carries into the places.
+    const DecimalDigits digits = RoundedDigits(std::fabs(lowest));
+    const int base = notation.DisplaySystem;
+    std::string highest = digits.integer;
+    const int ss = DivideDigits(highest, base);
+    const int mm = DivideDigits(highest, base);
+
+    std::string text;
+    if (notation.PointPosition == 2 || highest != "0") {
+        text = highest + "'" + AtLeastTwoDigits(mm) + "'" + AtLeastTwoDigits(ss);
+    } else if (mm > 0 || notation.PointPosition == 1) {
+        text = std::to_string(mm) + "'" + AtLeastTwoDigits(ss);
+    } else {
+        text = std::to_string(ss);
+    }
+    if (!digits.fraction.empty()) {
+        text += "." + digits.fraction;
+    }
+    if (lowest < 0) {
+        text.insert(0, "-");
+    }
+    return Widen(text);
+}
+
+} // namespace mirtaz

@@ -1,0 +1,34 @@
+#include "notation/Notation.h"
+
+#include <gtest/gtest.h>
+
+namespace mirtaz {
+namespace {
+
+TEST(UnitScaleOf, IsTheBaseRaisedToTheUnitWithinSixteenBits) {
+    struct Row {
+        std::int16_t system, position, expected;
+    };
+    const Row rows[] = {
+        {60, 2, 3600},
+        {60, 1, 60},
+        {60, 0, 1},
+        {12, 2, 144},
+        {12, 1, 12},
+        {12, 0, 1},
+        {10, 2, 1},
+        {10, 0, 1},
+        {60, 3, 32767}, // 216000 does not fit and is
+                        // held at the limit
+        {60, -1, 0},    // 1/60 rounds to 0: unusable, but no fault
+        {0, -1, 32767},
+        {-60, 3, -32768},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.expected, UnitScaleOf(r.system, r.position))
+            << "UnitScaleOf(" << r.system << ", " << r.position << ")";
+    }
+}
+
+} // namespace
+} // namespace mirtaz
