@@ -1,1 +1,175 @@
-// placeholder
+#include "settings/Settings.h"
+
+#include "settings/FileReplace.h"
+#include "settings/ProfileFile.h"
+#include "text/StrFunc.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace mirtaz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::u16string_view SettingsFileName = u"Mirtaz.ini";
+constexpr std::u16string_view WindowSection = u"Window";
+constexpr std::u16string_view ModeSection = u"Mode";
+constexpr std::u16string_view TopKey = u"Top";
+constexpr std::u16string_view LeftKey = u"Left";
+constexpr std::u16string_view DisplaySystemKey = u"DisplaySystem";
+constexpr std::u16string_view PointPositionKey = u"PointPosition";
+
+// Empty when the folder is unknown.
+fs::path SettingsFileIn(const fs::path& folder) {
+    if (folder.empty()) {
+        return {};
+    }
+    try {
+        return fs::path(JoinPath(folder.u16string(), SettingsFileName));
+    } catch (const fs::filesystem_error&) {
+        // A folder name in no valid encoding cannot pass through a text; it still holds a file.
+        return folder / SettingsFileName;
+    }
+}
+
+bool HoldsFile(const fs::path& file) {
+    std::error_code ec;
+    return !file.empty() && fs::is_regular_file(file, ec);
+}
+
+// A signed decimal integer in the 16-bit range, blanks around it allowed.
+std::optional<std::int16_t> ToInt16(std::u16string_view text) {
+    const auto first = text.find_first_not_of(u" \t");
+    if (first == std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(u" \t") - first + 1);
+    if (text.front() == u'+') {
+        text.remove_prefix(1);
+    }
+    std::string ascii;
+    for (const char16_t c : text) {
+        if (c > 0x7F) {
+            return std::nullopt;
+        }
+        ascii.push_back(static_cast<char>(c));
+    }
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::u16string DecimalText(std::int16_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::int16_t ReadSetting(std::u16string_view section, std::u16string_view key,
+                         std::int16_t defaultValue, const fs::path& file) {
+    return ToInt16(ReadIni(section, key, DecimalText(defaultValue), file)).value_or(defaultValue);
+}
+
+std::int16_t OneOf(std::int16_t value, std::initializer_list<std::int16_t> supported,
+                   std::int16_t fallback) {
+    return std::find(supported.begin(), supported.end(), value) != supported.end() ? value
+                                                                                   : fallback;
+}
+
+// The nearest integer twips, or `kept` when that does not fit a 16-bit setting.
+std::int16_t PositionSetting(double twips, std::int16_t kept) {
+    const double rounded = std::round(twips);
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+          rounded <= std::numeric_limits<std::int16_t>::max())) {
+        return kept;
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+bool WriteAll(const fs::path& file, const SavedSettings& settings) {
+    bool ok = WriteIni(WindowSection, TopKey, settings.WindowTop, file) != 0;
+    ok = ok && WriteIni(WindowSection, LeftKey, settings.WindowLeft, file) != 0;
+    ok = ok && WriteIni(ModeSection, DisplaySystemKey, settings.DisplaySystem, file) != 0;
+    ok = ok && WriteIni(ModeSection, PointPositionKey, settings.PointPosition, file) != 0;
+    return ok;
+}
+
+// The four keys are written into a copy that then replaces the file in one rename, so the file
+// never holds some of them new and some old.
+bool WriteSettingsFile(const fs::path& file, const SavedSettings& settings) {
+    const fs::path target = ReplaceTarget(file);
+    if (target.empty()) {
+        return false;
+    }
+    const fs::path staging = SideFile(target, ".new");
+    std::error_code ec;
+    fs::remove(staging, ec);
+    if (fs::exists(target, ec)) {
+        fs::copy_file(target, staging, ec);
+    }
+    bool ok = !ec && WriteAll(staging, settings);
+    if (ok) {
+        fs::rename(staging, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(staging, ec);
+    }
+    return ok;
+}
+
+} // namespace
+
+fs::path SettingsReadPath(const SettingsFolders& folders) {
+    const fs::path programFile = SettingsFileIn(folders.ProgramFolder());
+    return HoldsFile(programFile) ? programFile : SettingsFileIn(folders.UserConfigFolder());
+}
+
+SavedSettings LoadSettings(const SettingsFolders& folders) {
+    const fs::path file = SettingsReadPath(folders);
+    const SavedSettings defaults;
+    SavedSettings loaded;
+    loaded.WindowTop = ReadSetting(WindowSection, TopKey, defaults.WindowTop, file);
+    loaded.WindowLeft = ReadSetting(WindowSection, LeftKey, defaults.WindowLeft, file);
+    loaded.DisplaySystem =
+        OneOf(ReadSetting(ModeSection, DisplaySystemKey, defaults.DisplaySystem, file),
+              {60, 12, 10}, defaults.DisplaySystem);
+    loaded.PointPosition =
+        OneOf(ReadSetting(ModeSection, PointPositionKey, defaults.PointPosition, file), {2, 1, 0},
+              defaults.PointPosition);
+    return loaded;
+}
+
+bool SaveSettings(const SettingsFolders& folders, const SavedSettings& loaded,
+                  std::optional<WindowPosition> normalWindow) {
+    SavedSettings settings = loaded;
+    if (normalWindow) {
+        settings.WindowTop = PositionSetting(normalWindow->TopTwips, loaded.WindowTop);
+        settings.WindowLeft = PositionSetting(normalWindow->LeftTwips, loaded.WindowLeft);
+    }
+    const fs::path programFile = SettingsFileIn(folders.ProgramFolder());
+    if (HoldsFile(programFile)) {
+        return WriteSettingsFile(programFile, settings);
+    }
+    if (!programFile.empty() && WriteSettingsFile(programFile, settings)) {
+        return true;
+    }
+    const fs::path userFolder = folders.UserConfigFolder();
+    if (userFolder.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(userFolder, ec);
+    return !ec && WriteSettingsFile(SettingsFileIn(userFolder), settings);
+}
+
+} // namespace mirtaz

@@ -25,11 +25,23 @@ public:
     virtual std::filesystem::path UserConfigFolder() const = 0;
 };
 
-// The file that LoadSettings reads: the program folder's when it exists, else the user's.
+// Where the file lives. A portable copy keeps it in the program folder; an installed program
+// cannot write there and keeps it in the user's folder.
+// - Reading uses the program folder's file when it exists (a regular file, or a link to one),
+//   else the user folder's.
+// - Writing goes to the program folder's file when it exists (a failure there is final: writing
+//   elsewhere would leave the program folder's file in charge of the next start); otherwise to
+//   the program folder when it accepts a new file; otherwise to the user folder, created as
+//   needed.
+// So the next start reads the file that the last save wrote.
+
+// The file that LoadSettings reads.
 std::filesystem::path SettingsReadPath(const SettingsFolders& folders);
 
 // Reads the four values; a missing file, section or key, or a value that does not convert to a
-// supported setting, gives that key's default. Never fails.
+// supported setting, gives that key's default. A value is a signed decimal integer with blanks
+// around it allowed ("+" too); a fraction, an exponent or a number outside the 16-bit range does
+// not convert. DisplaySystem must be 60, 12 or 10 and PointPosition 2, 1 or 0. Never fails.
 SavedSettings LoadSettings(const SettingsFolders& folders);
 
 // The window's outer-frame position in twips, when the window is in its normal state.
@@ -38,10 +50,11 @@ struct WindowPosition {
     double LeftTwips = 0;
 };
 
-// Writes the four keys, replacing only them. `loaded` holds the values read at start-up;
-// `normalWindow`, when given, replaces the position (rounded; a value outside the 16-bit range
-// keeps the loaded one). The file is replaced whole or not at all. Returns whether it was
-// written; callers do not report a failure to the user.
+// Writes the four keys, replacing only them; every other byte of the file stays as it was.
+// `loaded` holds the position read at start-up and the current base and unit; `normalWindow`,
+// when given, replaces the position (each coordinate rounded to the nearest twip; one outside
+// the 16-bit range keeps the loaded value). The file is replaced whole or not at all. Returns
+// whether it was written; callers do not report a failure to the user.
 bool SaveSettings(const SettingsFolders& folders, const SavedSettings& loaded,
                   std::optional<WindowPosition> normalWindow);
 
