@@ -107,7 +107,8 @@ double Compose(const Mantissa& mantissa, std::int64_t exponent) {
     if (mantissa.digits[KeptDigits] != '\0') {
         text.push_back(mantissa.digits[KeptDigits]);
     }
-    text += "e" + std::to_string(exponent);
+    text.push_back('e');
+    text += std::to_string(exponent);
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {

@@ -29,7 +29,9 @@ int DivideDigits(std::string& digits, int divisor) {
 }
 
 std::string AtLeastTwoDigits(int place) {
-    return (place < 10 ? "0" : "") + std::to_string(place);
+    std::string text(place < 10 ? 1 : 0, '0');
+    text += std::to_string(place);
+    return text;
 }
 
 } // namespace
@@ -54,19 +56,17 @@ std::u16string FormatNotation(double value, const Notation& notation) {
     const int ss = DivideDigits(highest, base);
     const int mm = DivideDigits(highest, base);
 
-    std::string text;
+    std::string text(lowest < 0 ? 1 : 0, '-');
     if (notation.PointPosition == 2 || highest != "0") {
-        text = highest + "'" + AtLeastTwoDigits(mm) + "'" + AtLeastTwoDigits(ss);
+        text += highest + "'" + AtLeastTwoDigits(mm) + "'" + AtLeastTwoDigits(ss);
     } else if (mm > 0 || notation.PointPosition == 1) {
-        text = std::to_string(mm) + "'" + AtLeastTwoDigits(ss);
+        text += std::to_string(mm) + "'" + AtLeastTwoDigits(ss);
     } else {
-        text = std::to_string(ss);
+        text += std::to_string(ss);
     }
     if (!digits.fraction.empty()) {
-        text += "." + digits.fraction;
-    }
-    if (lowest < 0) {
-        text.insert(0, "-");
+        text.push_back('.');
+        text += digits.fraction;
     }
     return Widen(text);
 }
