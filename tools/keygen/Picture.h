@@ -1,0 +1,41 @@
+// A palette picture: one palette index per pixel, rows top to bottom.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace keygen {
+
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
+
+    Picture() = default;
+    Picture(int width, int height, std::uint8_t fill)
+        : Width(width), Height(height),
+          Pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+    std::uint8_t At(int x, int y) const { return Pixels[Offset(x, y)]; }
+    void Set(int x, int y, std::uint8_t index) {
+        if (Contains(x, y))
+            Pixels[Offset(x, y)] = index;
+    }
+    void FillRect(int x, int y, int width, int height, std::uint8_t index) {
+        for (int row = y; row < y + height; ++row)
+            for (int column = x; column < x + width; ++column)
+                Set(column, row, index);
+    }
+
+private:
+    std::size_t Offset(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+               static_cast<std::size_t>(x);
+    }
+};
+
+// Nearest-neighbour enlargement by a whole factor keeps the pixels square and sharp.
+Picture ScaleUp(const Picture& picture, int factor);
+
+} // namespace keygen

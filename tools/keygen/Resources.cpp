@@ -1,0 +1,75 @@
+#include "Resources.h"
+
+#include "GifFile.h"
+#include "IcoFile.h"
+#include "IconPicture.h"
+#include "KeyPicture.h"
+#include "engine/KeyTable.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace keygen {
+
+namespace {
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    WriteBytes(path, Bytes(text.begin(), text.end()));
+}
+
+// Sizes of the icon theme; 16 and 48 come from the 16-pixel drawing, the rest from 32.
+Picture IconOfSize(int size) {
+    return size % 32 == 0 ? ScaleUp(DrawIcon32(), size / 32) : ScaleUp(DrawIcon16(), size / 16);
+}
+
+std::string QrcText() {
+    std::string text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (bool pressed : {false, true})
+        for (int key = 0; key < mirtaz::KeyCount; ++key)
+            text += "    <file>keys/" + KeyFileName(key, pressed) + "</file>\n";
+    text += "    <file>icon/Mirtaz.gif</file>\n</qresource>\n</RCC>\n";
+    return text;
+}
+
+} // namespace
+
+std::string KeyFileName(int key, bool pressed) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%s_%02d.gif", pressed ? "on" : "off", key);
+    return name;
+}
+
+Picture DrawKeyPicture(int key, bool pressed) {
+    return DrawKey(mirtaz::KeyTable.at(static_cast<std::size_t>(key)), pressed);
+}
+
+void WriteResources(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "keys");
+    for (int key = 0; key < mirtaz::KeyCount; ++key)
+        for (bool pressed : {false, true})
+            WriteGif(folder / "keys" / KeyFileName(key, pressed), DrawKeyPicture(key, pressed));
+
+    fs::create_directories(folder / "icon");
+    WriteGif(folder / "icon" / "Mirtaz.gif", DrawIcon32());
+    WriteBytes(folder / "icon" / "Mirtaz.ico",
+               EncodeIco({IconOfSize(16), IconOfSize(32), IconOfSize(48), IconOfSize(256)}));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const fs::path apps = folder / "icon" / "hicolor" / name / "apps";
+        fs::create_directories(apps);
+        WriteBytes(apps / "mirtaz.png", EncodePalettePng(IconOfSize(size)));
+    }
+    WriteText(folder / "resources.qrc", QrcText());
+}
+
+} // namespace keygen

@@ -1,0 +1,208 @@
+// The committed key pictures against their design.
+#include "GifDecoder.h"
+#include "engine/KeyTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path Keys = std::filesystem::path(MIRTAZ_RESOURCES_DIR) / "keys";
+
+const Colour Yellow = FromHex(0xFFFF00);
+const Colour Black = FromHex(0x000000);
+const Colour White = FromHex(0xFFFFFF);
+
+struct ClassColours {
+    Colour Face;
+    std::vector<Colour> Light, Dark;
+};
+
+ClassColours ColoursOf(mirtaz::KeyColour colour) {
+    switch (colour) {
+    case mirtaz::KeyColour::Grey:
+        return {FromHex(0x7F7F7F),
+                {FromHex(0xAFAFAF), FromHex(0x9F9F9F)},
+                {FromHex(0x5F5F5F), FromHex(0x4F4F4F)}};
+    case mirtaz::KeyColour::Dark:
+        return {FromHex(0x2F2F2F), {FromHex(0x7F7F7F), FromHex(0x5F5F5F)}, {FromHex(0x1F1F1F)}};
+    case mirtaz::KeyColour::Orange:
+        break;
+    }
+    return {FromHex(0xFF8000),
+            {FromHex(0xFFB060), FromHex(0xFF9F3F)},
+            {FromHex(0xC06000), FromHex(0x9F4F00)}};
+}
+
+bool OneOf(const Colour& colour, const std::vector<Colour>& set) {
+    return std::find(set.begin(), set.end(), colour) != set.end();
+}
+
+std::string Where(int x, int y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+std::set<std::pair<int, int>> CornerPixels(int width, int height) {
+    std::set<std::pair<int, int>> corners;
+    const int r = width - 1, b = height - 1;
+    for (const auto [x, y, dx, dy] :
+         {std::array{0, 0, 1, 1}, {r, 0, -1, 1}, {0, b, 1, -1}, {r, b, -1, -1}})
+        corners.insert({{x, y}, {x + dx, y}, {x, y + dy}});
+    return corners;
+}
+
+class KeyPicture : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        key = mirtaz::KeyTable[static_cast<std::size_t>(GetParam())];
+        colours = ColoursOf(key.Colour);
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d.gif", GetParam());
+        off = DecodeGif(Keys / ("off_" + std::string(name)));
+        on = DecodeGif(Keys / ("on_" + std::string(name)));
+        ASSERT_EQ(off.Error, "");
+        ASSERT_EQ(on.Error, "");
+        ASSERT_EQ(off.Width, key.WidthTwips / 15);
+        ASSERT_EQ(off.Height, key.HeightTwips / 15);
+        ASSERT_EQ(on.Width, off.Width);
+        ASSERT_EQ(on.Height, off.Height);
+        ASSERT_EQ(off.Palette.size(), 16u);
+        ASSERT_EQ(on.Palette, off.Palette) << "both pictures of a key share one palette";
+        ASSERT_GE(off.TransparentIndex, 0);
+        ASSERT_EQ(on.TransparentIndex, off.TransparentIndex);
+        w = off.Width;
+        h = off.Height;
+    }
+
+    bool OnOuterRing(int x, int y) const { return x == 0 || y == 0 || x == w - 1 || y == h - 1; }
+
+    mirtaz::KeyInfo key{};
+    ClassColours colours;
+    DecodedGif off, on;
+    int w = 0, h = 0;
+};
+
+TEST_P(KeyPicture, YellowIsTransparentAndOnlyAtTheTwelveCornerPixels) {
+    EXPECT_EQ(Hex(off.Palette[static_cast<std::size_t>(off.TransparentIndex)]), Hex(Yellow));
+    const auto corners = CornerPixels(w, h);
+    for (const DecodedGif* picture : {&off, &on})
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool transparent = picture->Index(x, y) == picture->TransparentIndex;
+                EXPECT_EQ(transparent, corners.count({x, y}) == 1)
+                    << (picture == &on ? "pressed " : "released ") << Where(x, y);
+                EXPECT_TRUE(transparent || !(picture->At(x, y) == Yellow)) << Where(x, y);
+            }
+}
+
+TEST_P(KeyPicture, UsesEightOrNineColours) {
+    for (const DecodedGif* picture : {&off, &on}) {
+        const std::set<std::uint8_t> used(picture->Pixels.begin(), picture->Pixels.end());
+        EXPECT_GE(used.size(), 8u);
+        EXPECT_LE(used.size(), 9u);
+    }
+}
+
+TEST_P(KeyPicture, OutlineIsBlackWithDarkGreyCornerTurns) {
+    const auto corners = CornerPixels(w, h);
+    for (const DecodedGif* picture : {&off, &on}) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (OnOuterRing(x, y) && !corners.count({x, y})) {
+                    EXPECT_EQ(Hex(picture->At(x, y)), Hex(Black)) << Where(x, y);
+                }
+        for (const auto [x, y] : {std::array{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}})
+            EXPECT_TRUE(OneOf(picture->At(x, y), {FromHex(0x4F3F4F), FromHex(0x4F4F4F)}))
+                << Where(x, y) << " is " << Hex(picture->At(x, y));
+    }
+}
+
+TEST_P(KeyPicture, OuterRingIsTheSameWhenPressed) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (OnOuterRing(x, y)) {
+                EXPECT_EQ(on.Index(x, y), off.Index(x, y)) << Where(x, y);
+            }
+}
+
+TEST_P(KeyPicture, BevelIsLitFromTopLeftAndReversedWhenPressed) {
+    struct Edge {
+        const char* Name;
+        int X, Y, Dx, Dy, Length;
+        bool LitWhenReleased;
+    };
+    const Edge edges[] = {{"top", 2, 1, 1, 0, w - 4, true},
+                          {"left", 1, 2, 0, 1, h - 4, true},
+                          {"bottom", 2, h - 2, 1, 0, w - 4, false},
+                          {"right", w - 2, 2, 0, 1, h - 4, false}};
+    for (const Edge& edge : edges)
+        for (int i = 0; i < edge.Length; ++i) {
+            const int x = edge.X + i * edge.Dx, y = edge.Y + i * edge.Dy;
+            const auto& releasedSet = edge.LitWhenReleased ? colours.Light : colours.Dark;
+            const auto& pressedSet = edge.LitWhenReleased ? colours.Dark : colours.Light;
+            EXPECT_TRUE(OneOf(off.At(x, y), releasedSet))
+                << "released " << edge.Name << " " << Where(x, y) << " is " << Hex(off.At(x, y));
+            EXPECT_TRUE(OneOf(on.At(x, y), pressedSet))
+                << "pressed " << edge.Name << " " << Where(x, y) << " is " << Hex(on.At(x, y));
+        }
+}
+
+TEST_P(KeyPicture, FaceHasTheColourOfItsClass) {
+    for (const DecodedGif* picture : {&off, &on}) {
+        std::map<std::uint8_t, int> counts;
+        for (int y = 2; y < h - 2; ++y)
+            for (int x = 2; x < w - 2; ++x)
+                ++counts[picture->Index(x, y)];
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](auto a, auto b) { return a.second < b.second; });
+        EXPECT_EQ(Hex(picture->Palette[most->first]), Hex(colours.Face));
+        EXPECT_EQ(Hex(picture->At(2, 2)), Hex(colours.Face));
+        EXPECT_EQ(Hex(picture->At(w - 3, h - 3)), Hex(colours.Face));
+    }
+}
+
+TEST_P(KeyPicture, PressedInsideIsReleasedInsideMovedRightAndDown) {
+    for (int y = 3; y < h - 3; ++y)
+        for (int x = 3; x < w - 3; ++x)
+            EXPECT_EQ(Hex(on.At(x + 1, y + 1)), Hex(off.At(x, y))) << "released " << Where(x, y);
+    for (int i = 3; i < w - 2; ++i)
+        EXPECT_EQ(Hex(on.At(i, 3)), Hex(colours.Face)) << "vacated row " << Where(i, 3);
+    for (int i = 3; i < h - 2; ++i)
+        EXPECT_EQ(Hex(on.At(3, i)), Hex(colours.Face)) << "vacated column " << Where(3, i);
+}
+
+TEST_P(KeyPicture, WhiteLegendCastsBlackShadowDownRight) {
+    for (const DecodedGif* picture : {&off, &on}) {
+        int white = 0, shadow = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!(picture->At(x, y) == White))
+                    continue;
+                ++white;
+                ASSERT_TRUE(x >= 3 && y >= 3 && x < w - 3 && y < h - 3)
+                    << "legend outside the face at " << Where(x, y);
+                const Colour below = picture->At(x + 1, y + 1);
+                EXPECT_TRUE(below == White || below == Black) << "no shadow under " << Where(x, y);
+                shadow += below == Black;
+            }
+        EXPECT_GE(white, 8) << "legend too faint";
+        EXPECT_GT(shadow, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKeys, KeyPicture, testing::Range(0, static_cast<int>(mirtaz::KeyCount)),
+                         [](const testing::TestParamInfo<int>& info) {
+                             const auto name =
+                                 mirtaz::KeyTable[static_cast<std::size_t>(info.param)].Name;
+                             return std::to_string(info.param) + "_" +
+                                    std::string(name.begin(), name.end());
+                         });
+
+} // namespace
