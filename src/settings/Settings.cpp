@@ -51,7 +51,7 @@ std::optional<std::int16_t> ToInt16(std::u16string_view text) {
         return std::nullopt;
     }
     text = text.substr(first, text.find_last_not_of(u" \t") - first + 1);
-    if (text.front() == u'+') {
+    if (text.size() > 1 && text[0] == u'+' && text[1] != u'-') {
         text.remove_prefix(1);
     }
     std::string ascii;

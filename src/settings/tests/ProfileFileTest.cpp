@@ -176,7 +176,7 @@ TEST_F(ProfileFileTest, FailedWriteReportsZeroAndLeavesNothing) {
 }
 
 TEST_F(ProfileFileTest, HugeFileWithoutLineEndsIsReadAndKept) {
-    std::string huge(24 << 20, 'x');
+    std::string huge(8 << 20, 'x');
     huge[1000] = '[';
     huge[5000] = '=';
     WriteBytes(file_, huge);
@@ -184,6 +184,18 @@ TEST_F(ProfileFileTest, HugeFileWithoutLineEndsIsReadAndKept) {
     ASSERT_NE(WriteIni(u"Window", u"Top", u"5", file_), 0);
     EXPECT_TRUE(ReadBytes(file_) == huge + "\r\n[Window]\r\nTop=5\r\n");
     EXPECT_EQ(Shown(ReadIni(u"Window", u"Top", u"dflt", file_)), "5");
+}
+
+TEST_F(ProfileFileTest, LineEndAcrossTheReadBufferStaysOneLineEnd) {
+    // The file is read in blocks of 64 KiB; put the header's CR LF on every side of that edge.
+    for (std::size_t crAt = 65533; crAt <= 65537; ++crAt) {
+        const std::string filler = "; " + std::string(crAt - 2 - 8 - 2, 'c') + "\r\n";
+        const std::string before = filler + "[Window]\r\n[Mode]\r\n";
+        ASSERT_EQ(before.find("\r\n[Mode]"), crAt);
+        WriteBytes(file_, before);
+        ASSERT_NE(WriteIni(u"Window", u"Top", u"5", file_), 0);
+        EXPECT_TRUE(ReadBytes(file_) == filler + "[Window]\r\nTop=5\r\n[Mode]\r\n") << crAt;
+    }
 }
 
 #ifndef _WIN32

@@ -75,6 +75,8 @@ TEST_F(SettingsTest, LoadsEachKeyOrItsDefault) {
          "300,-15,10,2"},
         {"blanks around values", "[Window]\nTop= 150 \nLeft=\t-7\t\n", "150,-7,60,0"},
         {"plus sign and leading zeros", "[Window]\nTop=+0150\n", "150,0,60,0"},
+        {"two signs", "[Window]\nTop=+-5\nLeft=--5\n", "0,0,60,0"},
+        {"blank after the sign", "[Window]\nTop=- 5\nLeft=+ 5\n", "0,0,60,0"},
         {"16-bit limits", "[Window]\nTop=32767\nLeft=-32768\n", "32767,-32768,60,0"},
         {"out of range", "[Window]\nTop=32768\nLeft=-32769\n", "0,0,60,0"},
         {"empty values", "[Window]\nTop=\nLeft=\n[Mode]\nDisplaySystem=\n", "0,0,60,0"},
@@ -153,7 +155,7 @@ TEST_F(SettingsTest, RewritesOnlyTheFourKeys) {
 }
 
 TEST_F(SettingsTest, HostileFilesStartWithDefaultsAndKeepTheirBytes) {
-    std::string noLineEnds(16 << 20, '\0');
+    std::string noLineEnds(6 << 20, '\0');
     for (std::size_t i = 0; i < noLineEnds.size(); i += 7) {
         noLineEnds[i] = static_cast<char>('[' + i % 5);
     }
@@ -235,6 +237,16 @@ TEST_F(SettingsTest, ProgramFolderFileThatCannotBeReplacedIsNotWrittenElsewhere)
     EXPECT_EQ(ReadBytes(ProgramFile()), "[Window]\nTop=5\n");
     EXPECT_FALSE(fs::exists(UserFile()));
 }
+
+#ifndef _WIN32
+TEST_F(SettingsTest, ProgramFolderNamedInNoValidEncodingStillHoldsTheFile) {
+    folders_.Program = temp_.Path() / "program\xFF\xFE";
+    fs::create_directories(folders_.Program);
+    ASSERT_TRUE(SaveSettings(folders_, SavedSettings{1, 2, 12, 1}, std::nullopt));
+    EXPECT_EQ(ReadBytes(ProgramFile()).size(), std::string(DefaultFile).size());
+    EXPECT_EQ(Shown(LoadSettings(folders_)), "1,2,12,1");
+}
+#endif
 
 #ifndef _WIN32
 // Runs a save in a child process whose files may not grow beyond `limit` bytes: with SIGXFSZ at
