@@ -1,5 +1,5 @@
 // A fresh folder for one test, removed with everything in it afterwards, and whole-file access
-// to the bytes of a file.
+// to the bytes of a file, for the settings tests.
 #pragma once
 
 #include <cstdio>
