@@ -14,9 +14,9 @@ namespace mirtaz {
 std::u16string ReplaceAll(std::u16string_view text, std::u16string_view find,
                           std::u16string_view repl);
 
-// `text` with `length` characters from position `start` replaced by `repl`. A `length` of 0
-// cuts the text at `start` and appends `repl`. A range reaching past the end returns `text`
-// unchanged.
+// `text` with `length` characters from position `start` replaced by `repl` (start 0 counts as
+// 1). A `length` of 0 cuts the text at `start` and appends `repl`. A range reaching past the
+// end, or a negative start or length, returns `text` unchanged.
 std::u16string ReplaceRange(std::u16string_view text, std::int32_t start, std::int32_t length,
                             std::u16string_view repl);
 
@@ -25,10 +25,12 @@ std::u16string ReplaceRange(std::u16string_view text, std::int32_t start, std::i
 std::int32_t CountOf(std::u16string_view text, std::u16string_view find);
 
 // The n-th (1-based) of the fields that `sep` divides `text` into; empty when there are fewer
-// fields, when `text` or `sep` is empty, or when n < 1.
+// fields, when `text` or `sep` is empty, or when n < 1. Each separator is searched from one
+// character after the previous one began, so overlapping separators leave an empty field.
 std::u16string FieldOf(std::u16string_view text, std::u16string_view sep, std::int32_t n);
 
-// The text after its first n characters; empty when n is not less than the length.
+// The text after its first n characters; empty when n is not less than the length, the whole
+// text when n is negative (likewise DropRight).
 std::u16string RightFrom(std::u16string_view text, std::int32_t n);
 
 // The text without its last n characters; empty when n is not less than the length.
