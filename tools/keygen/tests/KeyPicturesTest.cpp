@@ -41,6 +41,15 @@ ClassColours ColoursOf(mirtaz::KeyColour colour) {
             {FromHex(0xC06000), FromHex(0x9F4F00)}};
 }
 
+// Classes and sizes by key index are restated here, apart from the key table, so that a slip in
+// the table shows up as a wrong picture.
+mirtaz::KeyColour DesignedClass(int key) {
+    const std::set<int> grey = {0, 1, 5, 6, 7, 8, 12, 13, 15, 19, 20, 22};
+    if (key == 14 || key == 21)
+        return mirtaz::KeyColour::Orange;
+    return grey.count(key) ? mirtaz::KeyColour::Grey : mirtaz::KeyColour::Dark;
+}
+
 bool OneOf(const Colour& colour, const std::vector<Colour>& set) {
     return std::find(set.begin(), set.end(), colour) != set.end();
 }
@@ -61,16 +70,16 @@ std::set<std::pair<int, int>> CornerPixels(int width, int height) {
 class KeyPicture : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        key = mirtaz::KeyTable[static_cast<std::size_t>(GetParam())];
-        colours = ColoursOf(key.Colour);
+        colours = ColoursOf(DesignedClass(GetParam()));
         char name[16];
         std::snprintf(name, sizeof name, "%02d.gif", GetParam());
         off = DecodeGif(Keys / ("off_" + std::string(name)));
         on = DecodeGif(Keys / ("on_" + std::string(name)));
         ASSERT_EQ(off.Error, "");
         ASSERT_EQ(on.Error, "");
-        ASSERT_EQ(off.Width, key.WidthTwips / 15);
-        ASSERT_EQ(off.Height, key.HeightTwips / 15);
+        const bool tall = GetParam() == 19 || GetParam() == 20;
+        ASSERT_EQ(off.Width, 32);
+        ASSERT_EQ(off.Height, tall ? 52 : 24);
         ASSERT_EQ(on.Width, off.Width);
         ASSERT_EQ(on.Height, off.Height);
         ASSERT_EQ(off.Palette.size(), 16u);
@@ -83,7 +92,6 @@ protected:
 
     bool OnOuterRing(int x, int y) const { return x == 0 || y == 0 || x == w - 1 || y == h - 1; }
 
-    mirtaz::KeyInfo key{};
     ClassColours colours;
     DecodedGif off, on;
     int w = 0, h = 0;
