@@ -10,3 +10,8 @@ set(MIRTAZ_COMPANY "Mirtaz Project")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VersionInfo.h.in
                ${CMAKE_BINARY_DIR}/generated/VersionInfo.h @ONLY)
+
+# The Windows resource script: the VERSIONINFO resource and the application icon.
+set(MIRTAZ_ICON_FILE "${PROJECT_SOURCE_DIR}/resources/icon/Mirtaz.ico")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Mirtaz.rc.in
+               ${CMAKE_BINARY_DIR}/generated/Mirtaz.rc @ONLY)

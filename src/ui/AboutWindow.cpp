@@ -151,6 +151,8 @@ void AboutWindowHolder::Show() {
     }
     window_ = new AboutWindow();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The platform window knows its frame once it exists; centre the frame, not the client.
+        window_->winId();
         const QRect frame = window_->frameGeometry();
         window_->move(screen->availableGeometry().center() - frame.center() + frame.topLeft());
     }
