@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace mirtaz::ui {
 
@@ -27,6 +29,7 @@ const QString AuthorMail = QStringLiteral("mirtaz@example.org");
 
 constexpr int ClientWidth = 5010;
 constexpr int ClientHeight = 2955;
+constexpr double CommentPoints = 9;
 
 QString FromU16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -102,16 +105,18 @@ AboutWindow::AboutWindow()
     picIcon_->setGeometry(TwipsRect(4320, 240, 480, 480));
     picIcon_->setPixmap(QGuiApplication::windowIcon().pixmap(picIcon_->size()));
 
-    txtComment_ = new QPlainTextEdit(this);
+    txtComment_ = new QTextEdit(this);
     txtComment_->setObjectName(QStringLiteral("txtComment"));
     txtComment_->setGeometry(TwipsRect(210, 780, 4620, 1470));
-    txtComment_->setFont(FixedFont(9));
+    txtComment_->setFont(FixedFont(CommentPoints));
     txtComment_->setFrameShape(QFrame::NoFrame);
     txtComment_->setReadOnly(true);
+    txtComment_->setAcceptRichText(false);
+    txtComment_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtComment_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtComment_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtComment_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtComment_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtComment_->setLineWrapMode(QTextEdit::WidgetWidth);
     txtComment_->document()->setDocumentMargin(1);
     QPalette commentPalette = txtComment_->palette();
     commentPalette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -120,6 +125,13 @@ AboutWindow::AboutWindow()
     // The text box breaks lines at each CR LF pair.
     txtComment_->setPlainText(
         AboutCommentText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Lines one character cell apart, as the design face sets them: eight lines (the sentence
+    // wraps once) fill the box without a scroll bar.
+    QTextBlockFormat lineSpacing;
+    lineSpacing.setLineHeight(TwipsToPixels(CommentPoints * 20), QTextBlockFormat::FixedHeight);
+    QTextCursor all(txtComment_->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lineSpacing);
 
     lblVer_ = MakeLabel(this, "lblVer", AboutVersionLine(), ProportionalFont(9.75), buttonText);
     lblVer_->setGeometry(TwipsRect(120, 2550, 3360, 195));

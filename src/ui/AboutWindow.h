@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace mirtaz::ui {
@@ -33,7 +33,7 @@ private:
     QLabel* lblTitle_;
     QLabel* lblTitleKana_;
     QLabel* picIcon_;
-    QPlainTextEdit* txtComment_;
+    QTextEdit* txtComment_;
     QLabel* lblVer_;
 };
 

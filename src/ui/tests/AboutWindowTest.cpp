@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST_F(AboutWindowTest, CommentHasSevenLinesFromTheVersionInformation) {
 
     // The text box shows the seven lines as lines of its own.
     Opened();
-    auto* text = Element<QPlainTextEdit>("txtComment");
+    auto* text = Element<QTextEdit>("txtComment");
     EXPECT_EQ(text->document()->blockCount(), 7);
     EXPECT_EQ(text->toPlainText().split(QLatin1Char('\n')), lines);
     EXPECT_TRUE(text->isReadOnly());
