@@ -1,1 +1,26 @@
-int main() { return 0; }
+// Mirtaz: a calculator for degrees, minutes and seconds.
+#include "ui/MainWindow.h"
+#include "ui/PlatformFolders.h"
+#include "ui/Services.h"
+#include "ui/SingleInstance.h"
+#include "ui/StartUp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    using namespace mirtaz::ui;
+    QApplication app(argc, argv);
+
+    LockFileInstance instance;
+    QtClipboardService clipboard;
+    QtMessageService messages;
+    QtProgramLauncher launcher;
+    PlatformFolders folders;
+    MainWindow window({clipboard, messages, launcher, folders});
+    if (!LoadMainWindow(window, instance)) {
+        return 0;
+    }
+    window.show();
+    // The window's close runs ShutDown; closing the last window ends the program.
+    return app.exec();
+}

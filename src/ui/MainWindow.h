@@ -1,0 +1,96 @@
+// fMain: the display panel, the menu bar and the keypad. The window shows what the engine
+// holds, and after every call into the engine it shows it again; nothing else writes a label,
+// the display's tooltip, the error mark's visibility or a check mark.
+#pragma once
+
+#include "engine/Calculator.h"
+#include "settings/Settings.h"
+#include "ui/AboutWindow.h"
+#include "ui/Services.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace mirtaz::ui {
+
+class KeyPicture;
+
+// The platform services the window's commands use; tests pass stand-ins.
+struct MainWindowServices {
+    ClipboardService& Clipboard;
+    MessageService& Messages;
+    ProgramLauncher& Launcher;
+    SettingsFolders& Folders;
+};
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Calculator& Engine() { return calculator_; }
+    const Calculator& Engine() const { return calculator_; }
+    const MainWindowServices& Services() const { return services_; }
+    AboutWindowHolder& About() { return about_; }
+    KeyPicture& Key(std::int16_t index) { return *keys_[static_cast<std::size_t>(index)]; }
+    const QLabel& ModeLabel() const { return *lblMode_; }
+
+    // Shows key k pressed; other keys stay as they are.
+    void ShowKeyDown(std::int16_t k);
+    // Shows all 26 keys released.
+    void ShowKeysUp();
+    // Brings every label, the display's tooltip, the error mark and the six check marks up to
+    // date with the engine.
+    void ShowDisplayState();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* AddLabel(const char* name, QRect twips, Qt::Alignment alignment, double points);
+    void BuildPanel();
+    void BuildKeys();
+    void BuildMenus();
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut, void (MainWindow::*command)());
+    QAction* AddNotationCommand(QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& shortcut,
+                                void (Calculator::*operation)(std::int16_t), std::int16_t argument);
+    void PressFromKeypad(std::int16_t index);
+    void Copy();
+    void Paste();
+    void Help();
+    void ShowAbout();
+    void ShutDownOnce();
+
+    MainWindowServices services_;
+    Calculator calculator_;
+    AboutWindowHolder about_;
+    bool shutDown_ = false;
+
+    QWidget* client_ = nullptr;
+    QLabel* lblDisp_ = nullptr;
+    QLabel* lblErr_ = nullptr;
+    QLabel* lblPosition_ = nullptr;
+    QLabel* lblMode_ = nullptr;
+    QLabel* lblMemory_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    std::array<KeyPicture*, KeyCount> keys_{};
+    QAction* mnu60_ = nullptr;
+    QAction* mnu12_ = nullptr;
+    QAction* mnu10_ = nullptr;
+    QAction* mnuDeg_ = nullptr;
+    QAction* mnuMin_ = nullptr;
+    QAction* mnuSec_ = nullptr;
+};
+
+} // namespace mirtaz::ui

@@ -1,0 +1,149 @@
+// A main window with stand-in services and settings in a temporary folder.
+#pragma once
+
+#include "engine/KeyTable.h"
+#include "ui/Keypad.h"
+#include "ui/MainWindow.h"
+#include "ui/SingleInstance.h"
+#include "ui/StartUp.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mirtaz::ui::testing {
+
+inline QString Q(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+class RecordingClipboard final : public ClipboardService {
+public:
+    bool PutText(const QString& text) override {
+        Text = text;
+        return true;
+    }
+    std::optional<QString> GetText() override { return Text; }
+    QString Text;
+};
+
+class SilentMessages final : public MessageService {
+public:
+    void Information(const QString& text) override { Shown << text; }
+    QStringList Shown;
+};
+
+class RecordingLauncher final : public ProgramLauncher {
+public:
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        Started.emplace_back(program, arguments);
+        return true;
+    }
+    std::vector<std::pair<QString, QStringList>> Started;
+};
+
+// Both folders in one temporary folder; counts how often the settings code asked for them.
+class TempFolders final : public SettingsFolders {
+public:
+    std::filesystem::path ProgramFolder() const override {
+        ++Asked;
+        return Path("program");
+    }
+    std::filesystem::path UserConfigFolder() const override {
+        ++Asked;
+        return Path("user");
+    }
+    std::filesystem::path Path(const char* sub) const {
+        return std::filesystem::path(dir_.path().toStdString()) / sub;
+    }
+    mutable int Asked = 0;
+
+private:
+    QTemporaryDir dir_;
+};
+
+class FakeInstance final : public InstanceLock {
+public:
+    explicit FakeInstance(bool alone) : alone_(alone) {}
+    bool Acquire() override { return alone_; }
+
+private:
+    bool alone_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        std::filesystem::create_directories(folders.Path("program"));
+        std::filesystem::create_directories(folders.Path("user"));
+    }
+
+    // The settings file that the program reads, written before start-up.
+    void WriteSettings(const std::string& text) {
+        std::ofstream(folders.Path("program") / "Mirtaz.ini") << text;
+    }
+    // Every settings file the program may have written, concatenated.
+    std::string SavedSettings() const {
+        std::string all;
+        for (const char* sub : {"program", "user"}) {
+            std::ifstream file(folders.Path(sub) / "Mirtaz.ini");
+            std::stringstream text;
+            text << file.rdbuf();
+            all += text.str();
+        }
+        return all;
+    }
+
+    MainWindow& Window() {
+        if (!window) {
+            window = std::make_unique<MainWindow>(
+                MainWindowServices{clipboard, messages, launcher, folders});
+        }
+        return *window;
+    }
+    MainWindow& Started() {
+        FakeInstance alone(true);
+        EXPECT_TRUE(LoadMainWindow(Window(), alone));
+        return *window;
+    }
+
+    template <typename T> T& Child(const char* name) {
+        T* child = Window().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return *child;
+    }
+    QString Text(const char* label) { return Child<QLabel>(label).text(); }
+    QString Display() { return Text("lblDisp"); }
+    void Click(std::int16_t key, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(&Window().Key(key), button);
+    }
+    std::vector<int> PressedKeys() {
+        std::vector<int> pressed;
+        for (std::int16_t i = 0; i < KeyCount; ++i) {
+            if (Window().Key(i).IsPressed()) {
+                pressed.push_back(i);
+            }
+        }
+        return pressed;
+    }
+
+    RecordingClipboard clipboard;
+    SilentMessages messages;
+    RecordingLauncher launcher;
+    TempFolders folders;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace mirtaz::ui::testing
