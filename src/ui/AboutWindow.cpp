@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -33,6 +34,13 @@ constexpr double CommentPoints = 9;
 
 QString FromU16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The program's icon when it set one for the whole application, else the icon resource that
+// the program carries.
+QIcon ApplicationIcon() {
+    const QIcon icon = QGuiApplication::windowIcon();
+    return icon.isNull() ? QIcon(QStringLiteral(":/icon/Mirtaz.gif")) : icon;
 }
 
 // Labels are opaque in the button-face colour; the title alone is drawn in black.
@@ -74,6 +82,8 @@ AboutWindow::AboutWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("fAbout"));
     setWindowTitle(WindowCaption);
+    const QIcon icon = ApplicationIcon();
+    setWindowIcon(icon);
     setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
 
     QPalette palette = this->palette();
@@ -103,7 +113,7 @@ AboutWindow::AboutWindow()
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName(QStringLiteral("picIcon"));
     picIcon_->setGeometry(TwipsRect(4320, 240, 480, 480));
-    picIcon_->setPixmap(QGuiApplication::windowIcon().pixmap(picIcon_->size()));
+    picIcon_->setPixmap(icon.pixmap(picIcon_->size()));
 
     txtComment_ = new QTextEdit(this);
     txtComment_->setObjectName(QStringLiteral("txtComment"));

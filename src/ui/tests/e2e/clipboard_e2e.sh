@@ -71,8 +71,21 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 program_pid=$!
 pids+=($program_pid)
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name '^ミルタズ$' |
-    head -n 1)
+# xdotool's own name patterns do not match Japanese titles reliably: compare names here.
+window_named() { # title; prints the id of the program's visible window with that exact title
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program_pid" --name '' 2>/dev/null); do
+        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+no_window_named() { ! window_named "$1" >/dev/null; }
+
+main=""
+wait_for 20 window_named "ミルタズ" >/dev/null && main=$(window_named "ミルタズ")
 [[ -n "$main" ]] || { echo "the main window did not appear" >&2; cat "$work/program.log" >&2; exit 1; }
 
 focus_main() { xdotool windowfocus --sync "$main"; }
@@ -98,7 +111,7 @@ paste_case F2 "12°34′56.5″" "12'34'56.5"
 paste_case F4 "1:30" "1'30"
 paste_case F2 "１：３０" "1'30'00"
 paste_case F6 "12,5" "125"
-paste_case F8 "no digits" "0"
+paste_case F8 "no digits" "0'00'00"
 
 # After a paste the operator completes the pending operation: 5 + (paste 3) * 2 = is 16.
 offer "3"
@@ -118,13 +131,12 @@ fi
 
 # About from the Help menu, then F1 in the main window closes it.
 keys alt+h a
-about=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program_pid" \
-    --name '^ミルタズ バージョン情報$' | head -n 1)
-if [[ -n "$about" ]]; then
+if wait_for 10 window_named "ミルタズ バージョン情報" >/dev/null; then
     echo "ok: About window opened"
+    rm -f "$work/viewer.args"
     keys F1
-    if wait_for 5 bash -c "! xdotool search --onlyvisible --pid $program_pid \
-            --name '^ミルタズ バージョン情報\$' >/dev/null"; then
+    wait_for 10 test -e "$work/viewer.args" || fail "F1 with the About window open started no viewer"
+    if wait_for 5 no_window_named "ミルタズ バージョン情報"; then
         echo "ok: F1 closed the About window"
     else
         fail "the About window stayed open after F1"
