@@ -88,7 +88,7 @@ main=""
 wait_for 20 window_named "ミルタズ" >/dev/null && main=$(window_named "ミルタズ")
 [[ -n "$main" ]] || { echo "the main window did not appear" >&2; cat "$work/program.log" >&2; exit 1; }
 
-focus_main() { xdotool windowfocus --sync "$main"; }
+focus_main() { timeout 10 xdotool windowfocus --sync "$main"; }
 keys() { focus_main && xdotool key --delay 30 "$@" && sleep 0.3; }
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 offer() { # puts $1 on the clipboard from another client, as a browser would
