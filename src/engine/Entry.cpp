@@ -25,7 +25,7 @@ void Calculator::EnterChar() {
     }
     if (!refused) {
         if (d.empty() && ch == u'.') {
-            d = u"0";
+            d.push_back(u'0'); // a fresh entry never starts with a bare point
         }
         d += ch;
     }

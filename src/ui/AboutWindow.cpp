@@ -2,6 +2,7 @@
 
 #include "VersionInfo.h"
 #include "text/StrFunc.h"
+#include "ui/AppIcon.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -34,13 +35,6 @@ constexpr double CommentPoints = 9;
 
 QString FromU16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The program's icon when it set one for the whole application, else the icon resource that
-// the program carries.
-QIcon ApplicationIcon() {
-    const QIcon icon = QGuiApplication::windowIcon();
-    return icon.isNull() ? QIcon(QStringLiteral(":/icon/Mirtaz.gif")) : icon;
 }
 
 // Labels are opaque in the button-face colour; the title alone is drawn in black.

@@ -2,6 +2,7 @@
 
 #include "VersionInfo.h"
 #include "engine/KeyTable.h"
+#include "ui/AppIcon.h"
 #include "ui/EditCommands.h"
 #include "ui/Fonts.h"
 #include "ui/HelpCommand.h"
@@ -38,7 +39,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       services_(services) {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(Text(version::Description));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/Mirtaz.gif")));
+    setWindowIcon(ApplicationIcon());
     setFont(UiFont(9));
     setFocusPolicy(Qt::NoFocus);
 

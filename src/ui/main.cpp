@@ -1,4 +1,5 @@
 // Mirtaz: a calculator for degrees, minutes and seconds.
+#include "ui/AppIcon.h"
 #include "ui/MainWindow.h"
 #include "ui/PlatformFolders.h"
 #include "ui/Services.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     using namespace mirtaz::ui;
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ApplicationIcon());
 
     LockFileInstance instance;
     QtClipboardService clipboard;
