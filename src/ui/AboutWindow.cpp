@@ -37,6 +37,12 @@ QString FromU16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The icon the program set for all its windows, else the one it carries.
+QIcon AboutIcon() {
+    const QIcon icon = QGuiApplication::windowIcon();
+    return icon.isNull() ? ApplicationIcon() : icon;
+}
+
 // Labels are opaque in the button-face colour; the title alone is drawn in black.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                   const QColor& color) {
@@ -76,7 +82,7 @@ AboutWindow::AboutWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("fAbout"));
     setWindowTitle(WindowCaption);
-    const QIcon icon = ApplicationIcon();
+    const QIcon icon = AboutIcon();
     setWindowIcon(icon);
     setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
 
