@@ -1,6 +1,7 @@
-// Stand-ins for the platform services and a calculator in its started state.
+// A calculator in its started state, and the stand-in services.
 #pragma once
 
+#include "FakeServices.h"
 #include "engine/Calculator.h"
 #include "ui/Services.h"
 
@@ -11,29 +12,6 @@
 #include <vector>
 
 namespace mirtaz::ui::testing {
-
-// Every message shown, in order.
-class RecordingMessages final : public MessageService {
-public:
-    void Information(const QString& text) override { Shown << text; }
-    QStringList Shown;
-};
-
-// A clipboard that another program holds: nothing can be written or read.
-class FailingClipboard final : public ClipboardService {
-public:
-    bool PutText(const QString&) override { return false; }
-    std::optional<QString> GetText() override { return std::nullopt; }
-};
-
-class RecordingLauncher final : public ProgramLauncher {
-public:
-    bool StartDetached(const QString& program, const QStringList& arguments) override {
-        Started.emplace_back(program, arguments);
-        return true;
-    }
-    std::vector<std::pair<QString, QStringList>> Started;
-};
 
 // The calculator as the start-up sequence leaves it, in the given notation.
 inline Calculator StartedCalculator(std::int16_t system, std::int16_t position) {

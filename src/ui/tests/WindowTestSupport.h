@@ -1,6 +1,7 @@
 // A main window with stand-in services and settings in a temporary folder.
 #pragma once
 
+#include "FakeServices.h"
 #include "engine/KeyTable.h"
 #include "ui/Keypad.h"
 #include "ui/MainWindow.h"
@@ -28,31 +29,6 @@ namespace mirtaz::ui::testing {
 inline QString Q(const char16_t* text) {
     return QString::fromUtf16(text);
 }
-
-class RecordingClipboard final : public ClipboardService {
-public:
-    bool PutText(const QString& text) override {
-        Text = text;
-        return true;
-    }
-    std::optional<QString> GetText() override { return Text; }
-    QString Text;
-};
-
-class SilentMessages final : public MessageService {
-public:
-    void Information(const QString& text) override { Shown << text; }
-    QStringList Shown;
-};
-
-class RecordingLauncher final : public ProgramLauncher {
-public:
-    bool StartDetached(const QString& program, const QStringList& arguments) override {
-        Started.emplace_back(program, arguments);
-        return true;
-    }
-    std::vector<std::pair<QString, QStringList>> Started;
-};
 
 // Both folders in one temporary folder; counts how often the settings code asked for them.
 class TempFolders final : public SettingsFolders {
@@ -140,7 +116,7 @@ protected:
     }
 
     RecordingClipboard clipboard;
-    SilentMessages messages;
+    RecordingMessages messages;
     RecordingLauncher launcher;
     TempFolders folders;
     std::unique_ptr<MainWindow> window;
