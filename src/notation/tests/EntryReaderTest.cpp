@@ -1,4 +1,5 @@
 #include "notation/EntryReader.h"
+#include "Notations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,7 @@ namespace {
 
 using ::testing::PrintToString;
 
-constexpr Notation Degree60{60, 2, 3600};
-constexpr Notation Minute60{60, 1, 60};
-constexpr Notation Second60{60, 0, 1};
-constexpr Notation Degree12{12, 2, 144};
-constexpr Notation Second12{12, 0, 1};
-constexpr Notation Decimal{10, 0, 1};
-
-std::string Describe(const Notation& n) {
-    return "base " + std::to_string(n.DisplaySystem) + ", position " +
-           std::to_string(n.PointPosition) + ", scale " + std::to_string(n.UnitScale);
-}
+using namespace notations;
 
 TEST(ParseNotation, AlignsPlacesByTheUnit) {
     struct Row {
