@@ -136,6 +136,50 @@ TEST_F(SettingsTest, SavesTheCurrentBaseAndUnitAndReadsThemBack) {
     EXPECT_EQ(Shown(LoadSettings(folders_)), "-30,-15,10,2");
 }
 
+// The bytes of a text in the encodings an editor may save it in, with their byte-order marks.
+enum class Encoding { Utf16Le, Utf16Be, Utf8 };
+
+std::string Encoded(std::u16string_view text, Encoding encoding) {
+    std::string bytes;
+    for (const char16_t c : text) {
+        const auto high = static_cast<char>(c >> 8);
+        const auto low = static_cast<char>(c & 0xFF);
+        if (encoding == Encoding::Utf16Le) {
+            bytes += {low, high};
+        } else if (encoding == Encoding::Utf16Be) {
+            bytes += {high, low};
+        } else if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        } else {
+            bytes +=
+                {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F))};
+        }
+    }
+    return bytes;
+}
+
+std::string WithMark(std::u16string_view text, Encoding encoding) {
+    return Encoded(u"\uFEFF", encoding) + Encoded(text, encoding);
+}
+
+TEST_F(SettingsTest, UnicodeFilesAreReadAndWrittenBackInTheirEncoding) {
+    const std::u16string before = u"; 設定\r\n[Window]\r\nTop=150\r\n"
+                                  u"[Mode]\r\nDisplaySystem=12\r\n; 以上\r\n";
+    const std::u16string after = u"; 設定\r\n[Window]\r\nTop=1\r\nLeft=2\r\n"
+                                 u"[Mode]\r\nDisplaySystem=10\r\nPointPosition=2\r\n; 以上\r\n";
+    for (const Encoding encoding : {Encoding::Utf16Le, Encoding::Utf16Be, Encoding::Utf8}) {
+        const auto name = static_cast<int>(encoding);
+        WriteBytes(ProgramFile(), WithMark(before, encoding));
+        EXPECT_EQ(Shown(LoadSettings(folders_)), "150,0,12,0") << name;
+        ASSERT_TRUE(SaveSettings(folders_, SavedSettings{1, 2, 10, 2}, std::nullopt)) << name;
+        EXPECT_TRUE(ReadBytes(ProgramFile()) == WithMark(after, encoding)) << name;
+        EXPECT_EQ(Shown(LoadSettings(folders_)), "1,2,10,2") << name;
+    }
+}
+
 TEST_F(SettingsTest, RewritesOnlyTheFourKeys) {
     const std::string before = "; Mirtaz settings\n"
                                "[Other]\nTop=1\n"

@@ -1,0 +1,205 @@
+// Saving the settings file when it is not simply the user's own writable file in the user's own
+// writable folder: links, other users' files, read-only files and folders, and large files.
+#include "settings/Settings.h"
+
+#include "OtherUser.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mirtaz {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::OtherGid;
+using testing::OtherUid;
+using testing::ReadBytes;
+using testing::RunAs;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+class Folders : public SettingsFolders {
+public:
+    fs::path Program;
+    fs::path User;
+    fs::path ProgramFolder() const override { return Program; }
+    fs::path UserConfigFolder() const override { return User; }
+};
+
+const SavedSettings NewSettings{1, 2, 12, 1};
+
+struct Owner {
+    uid_t Uid = 0;
+    gid_t Gid = 0;
+    mode_t Mode = 0;
+};
+
+Owner OwnerOf(const fs::path& file) {
+    struct stat st {};
+    if (lstat(file.c_str(), &st) != 0) {
+        return {};
+    }
+    return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+std::size_t EntriesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class SettingsFileSafetyTest : public ::testing::Test {
+protected:
+    SettingsFileSafetyTest() {
+        folders_.Program = temp_.Path() / "program";
+        folders_.User = temp_.Path() / "config" / "Mirtaz";
+        fs::create_directories(folders_.Program);
+    }
+
+    fs::path ProgramFile() const { return folders_.Program / "Mirtaz.ini"; }
+
+    TempFolder temp_;
+    Folders folders_;
+    const std::string before_ = "[Window]\nTop=5\n";
+};
+
+TEST_F(SettingsFileSafetyTest, AnotherUsersFileIsLeftAlone) {
+    if (!testing::CanActAsOtherUser()) {
+        GTEST_SKIP() << "needs root to give a file to another user";
+    }
+    const fs::path theirs = temp_.Path() / "theirs";
+    fs::create_directory(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), OtherUid, OtherGid), 0);
+    const fs::path secret = theirs / "secret.ini";
+    for (const bool viaLink : {true, false}) {
+        const fs::path victim = viaLink ? secret : ProgramFile();
+        fs::remove(ProgramFile());
+        WriteBytes(victim, before_);
+        ASSERT_EQ(chown(victim.c_str(), OtherUid, OtherGid), 0);
+        ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
+        if (viaLink) {
+            fs::create_symlink(victim, ProgramFile());
+        }
+        EXPECT_FALSE(SaveSettings(folders_, NewSettings, std::nullopt)) << viaLink;
+        const Owner owner = OwnerOf(victim);
+        EXPECT_EQ(owner.Uid, OtherUid) << viaLink;
+        EXPECT_EQ(owner.Mode, 0600u) << viaLink;
+        EXPECT_EQ(ReadBytes(victim), before_) << viaLink;
+        EXPECT_EQ(viaLink, fs::is_symlink(ProgramFile()));
+        EXPECT_EQ(EntriesIn(folders_.Program), 1u) << viaLink;
+        EXPECT_EQ(EntriesIn(theirs), 1u) << viaLink;
+        EXPECT_FALSE(fs::exists(folders_.User)) << "a file that is not ours stays in charge";
+    }
+}
+
+TEST_F(SettingsFileSafetyTest, AFileMadeReadOnlyStaysAsItIs) {
+    WriteBytes(ProgramFile(), before_);
+    ASSERT_EQ(chmod(ProgramFile().c_str(), 0444), 0);
+    EXPECT_FALSE(SaveSettings(folders_, NewSettings, std::nullopt));
+    EXPECT_EQ(ReadBytes(ProgramFile()), before_);
+    EXPECT_EQ(OwnerOf(ProgramFile()).Mode, 0444u);
+    EXPECT_EQ(EntriesIn(folders_.Program), 1u);
+    EXPECT_EQ(LoadSettings(folders_).WindowTop, 5);
+}
+
+TEST_F(SettingsFileSafetyTest, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
+    // Root writes into any folder, so the save runs as another user where it can.
+    const bool asOther = testing::CanActAsOtherUser();
+    const uid_t uid = asOther ? OtherUid : geteuid();
+    const gid_t gid = asOther ? OtherGid : getegid();
+    WriteBytes(ProgramFile(), "; mine\r\n" + before_);
+    ASSERT_EQ(chown(ProgramFile().c_str(), uid, gid), 0);
+    ASSERT_EQ(chown(folders_.Program.c_str(), uid, gid), 0);
+    ASSERT_EQ(chmod(ProgramFile().c_str(), 0640), 0);
+    ASSERT_EQ(chmod(folders_.Program.c_str(), 0555), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(ProgramFile().c_str(), &before), 0);
+
+    const int saved =
+        RunAs(uid, gid, [&] { return SaveSettings(folders_, NewSettings, std::nullopt) ? 0 : 1; });
+    chmod(folders_.Program.c_str(), 0755);
+    ASSERT_EQ(saved, 0);
+    EXPECT_EQ(ReadBytes(ProgramFile()), "; mine\r\n[Window]\nTop=1\nLeft=2\r\n"
+                                        "[Mode]\r\nDisplaySystem=12\r\nPointPosition=1\r\n");
+    struct stat st {};
+    ASSERT_EQ(stat(ProgramFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, before.st_ino) << "the same file, not a new one";
+    EXPECT_EQ(st.st_uid, uid);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(EntriesIn(folders_.Program), 1u);
+}
+
+// Names created in a folder and names renamed into it, as the folder's watchers see them.
+class FolderEvents {
+public:
+    explicit FolderEvents(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~FolderEvents() { close(fd_); }
+    FolderEvents(const FolderEvents&) = delete;
+    FolderEvents& operator=(const FolderEvents&) = delete;
+
+    bool Valid() const { return fd_ >= 0; }
+
+    // Counts the events so far.
+    void Take(int& created, int& renamed) const {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = read(fd_, buffer, sizeof buffer);
+            if (got <= 0) {
+                return;
+            }
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                created += (event->mask & IN_CREATE) != 0 ? 1 : 0;
+                renamed += (event->mask & IN_MOVED_TO) != 0 ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// Bytes this process has written so far, copies made by the kernel included.
+long long BytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = -1;
+    while (io >> name >> value) {
+        if (name == "wchar:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+TEST_F(SettingsFileSafetyTest, ASaveMakesOneCopyAndOneRename) {
+    const std::string large = "; " + std::string(4 << 20, 'c') + "\r\n" + before_;
+    WriteBytes(ProgramFile(), large);
+    FolderEvents events(folders_.Program);
+    ASSERT_TRUE(events.Valid());
+    const long long writtenBefore = BytesWritten();
+    if (writtenBefore < 0) {
+        GTEST_SKIP() << "this system does not count the bytes a process writes";
+    }
+    ASSERT_TRUE(SaveSettings(folders_, NewSettings, std::nullopt));
+    const long long written = BytesWritten() - writtenBefore;
+    int created = 0;
+    int renamed = 0;
+    events.Take(created, renamed);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(renamed, 1);
+    EXPECT_LT(written, static_cast<long long>(large.size()) * 3 / 2);
+    EXPECT_EQ(LoadSettings(folders_).DisplaySystem, 12);
+}
+
+} // namespace
+} // namespace mirtaz
