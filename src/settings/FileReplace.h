@@ -1,25 +1,55 @@
-// Changing a file so that a crash, a kill or a full disk at any moment leaves either the old or
-// the new file whole: the new content goes to a file beside the old one, which is then renamed
-// over it.
+// Replacing the content of a file the user owns, so that a crash, a kill or a full disk at any
+// moment leaves either the old or the new content whole: the new content goes to a file beside
+// the old one, which is then renamed over it. Each platform has its own implementation.
+//
+// What is never done: writing a file that belongs to another user or that its owner made
+// read-only, writing through a link to something that is not a regular file, changing a file's
+// owner, group or permissions.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
+#include <functional>
+#include <memory>
 
 namespace mirtaz {
 
-// The file that a write to `file` must replace: the one a symbolic link leads to (so the link
-// survives), else `file` itself. Empty when a link cannot be resolved.
-std::filesystem::path ReplaceTarget(const std::filesystem::path& file);
+// Takes the next bytes of the new content; false when they could not be written.
+using ByteWrite = std::function<bool(const char* data, std::size_t size)>;
 
-// Replaces bytes [from, to) of the regular file `target` by `insert`, keeping every other byte;
-// a missing `target` is created holding `insert` (from and to are then 0). Returns false, with
-// the old file untouched and no new file left behind, when anything fails.
-bool SpliceFile(const std::filesystem::path& target, std::uint64_t from, std::uint64_t to,
-                std::string_view insert);
+class ReplaceableFile {
+public:
+    enum class Access {
+        Missing, // nothing there yet: a new file may be created
+        Refused, // not a file this program may change (see above), or not readable
+        Open,    // an existing regular file of the user's, open for reading
+    };
 
-// The name of the file written beside `target` before it replaces it.
-std::filesystem::path SideFile(const std::filesystem::path& target, std::string_view suffix);
+    // Opens the file that a save to `file` changes: the target of a link (so the link
+    // survives), else `file` itself.
+    explicit ReplaceableFile(const std::filesystem::path& file);
+    ~ReplaceableFile();
+    ReplaceableFile(const ReplaceableFile&) = delete;
+    ReplaceableFile& operator=(const ReplaceableFile&) = delete;
+
+    Access State() const;
+
+    // Reads the old content from `offset`: how many bytes (at most `size`), 0 at the end,
+    // negative on an error.
+    std::ptrdiff_t ReadAt(std::uint64_t offset, char* data, std::size_t size);
+
+    // Replaces the content (creates the file when Missing) with what `produce` writes, which
+    // may read the old content meanwhile. The first `unchanged` bytes are the same in the old
+    // and the new content. When the folder does not let a new file be made beside an existing
+    // one, the file is rewritten in place from byte `unchanged` on. Returns false, with the old
+    // file untouched and nothing left beside it, when anything fails (in place: when anything
+    // fails before the first byte is written).
+    bool Replace(std::uint64_t unchanged, const std::function<bool(const ByteWrite&)>& produce);
+
+private:
+    struct Handle;
+    std::unique_ptr<Handle> handle_;
+};
 
 } // namespace mirtaz

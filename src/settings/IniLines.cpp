@@ -29,6 +29,22 @@ char AsciiLower(char c) {
 
 constexpr std::size_t ChunkSize = 64 * 1024;
 
+// Fills `data` unless the end comes first: a short chunk marks the end below.
+std::ptrdiff_t ReadFully(const ByteRead& read, char* data, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const std::ptrdiff_t got = read(data + filled, size - filled);
+        if (got < 0) {
+            return -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::ptrdiff_t>(filled);
+}
+
 } // namespace
 
 IniLineParts SplitIniLine(std::string_view head) {
@@ -55,7 +71,7 @@ bool SameIniName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-bool ForEachIniLine(std::istream& in, const std::function<bool(const IniLine&)>& visit) {
+bool ForEachIniLine(const ByteRead& readBytes, const std::function<bool(const IniLine&)>& visit) {
     std::vector<char> chunk(ChunkSize);
     std::string head;
     head.reserve(LineHeadLimit);
@@ -74,11 +90,11 @@ bool ForEachIniLine(std::istream& in, const std::function<bool(const IniLine&)>&
     };
 
     for (;;) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        if (in.bad()) {
+        const std::ptrdiff_t read = ReadFully(readBytes, chunk.data(), chunk.size());
+        if (read < 0) {
             return false;
         }
-        const auto got = static_cast<std::size_t>(in.gcount());
+        const auto got = static_cast<std::size_t>(read);
         std::size_t i = 0;
         if (waitingForLf && got > 0) {
             IniLine line = *waitingForLf;

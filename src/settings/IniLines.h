@@ -1,17 +1,21 @@
-// Line-by-line reading of an INI file as bytes, with the byte offsets that an in-place edit
-// needs. Only the head of each line is kept, so a file without line ends costs no more memory
-// than one with short lines.
+// Line-by-line reading of an INI file as one byte per character, with the byte offsets that an
+// in-place edit needs. Only the head of each line is kept, so a file without line ends costs no
+// more memory than one with short lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <istream>
 #include <string_view>
 
 namespace mirtaz {
 
 // How many bytes of a line are looked at. Names and the 254 characters of a value fit easily.
 inline constexpr std::size_t LineHeadLimit = 4096;
+
+// Reads the next bytes into `data`: how many (at most `size`), 0 at the end, negative on an
+// error.
+using ByteRead = std::function<std::ptrdiff_t(char* data, std::size_t size)>;
 
 struct IniLine {
     std::uint64_t Start = 0;      // offset of the line's first byte
@@ -34,7 +38,7 @@ IniLineParts SplitIniLine(std::string_view head);
 // Calls `visit` for every line in order until it returns false. Any of CR, LF and CR LF ends a
 // line; a last line without a line end still counts. Returns false when reading failed, as
 // opposed to reaching the end (or being stopped).
-bool ForEachIniLine(std::istream& in, const std::function<bool(const IniLine&)>& visit);
+bool ForEachIniLine(const ByteRead& read, const std::function<bool(const IniLine&)>& visit);
 
 // ASCII names compare without regard to case.
 bool SameIniName(std::string_view a, std::string_view b);

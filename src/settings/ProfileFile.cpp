@@ -1,11 +1,14 @@
 #include "settings/ProfileFile.h"
 
 #include "settings/FileReplace.h"
+#include "settings/IniEncoding.h"
 #include "settings/IniLines.h"
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace mirtaz {
 
@@ -75,65 +78,249 @@ std::u16string ReturnedValue(std::u16string_view stored) {
     return std::u16string(Trim(value, u" "));
 }
 
-// Where the first `key` of the first `section` is, or where it would go.
-struct KeyLookup {
-    bool Unreadable = false;
-    bool SectionFound = false;
-    bool KeyFound = false;
-    std::uint64_t KeyStart = 0; // the key's line, without its line end
-    std::uint64_t KeyEnd = 0;
-    std::string Value;               // as stored, possibly cut
-    std::uint64_t AppendAt = 0;      // after the section's last key, or after its header
+struct WantedKey {
+    std::string Section;
+    std::string Key;
+    std::string Value;       // when writing
+    std::size_t SectionSlot; // index into FileLayout::Sections
+};
+
+// The first section of that name, and where a new key of it goes.
+struct SectionPlace {
+    std::string Name;
+    bool Found = false;
+    bool Open = false;               // the lines being read belong to it
+    std::uint64_t AppendAt = 0;      // after its last key, or after its header
     bool AppendNeedsLineEnd = false; // the line before AppendAt is the file's unended last line
+};
+
+// The first key of that name in its section.
+struct KeyPlace {
+    bool Found = false;
+    bool Settled = false;    // found, or known to be missing
+    std::uint64_t Start = 0; // the key's line, without its line end
+    std::uint64_t End = 0;
+    std::string Value; // as stored, possibly cut
+};
+
+// Offsets count characters as the line reader sees them (see IniEncoding.h).
+struct FileLayout {
+    bool Unreadable = false;
+    IniEncoding Encoding = IniEncoding::Bytes;
+    std::vector<SectionPlace> Sections;
+    std::vector<KeyPlace> Keys; // one for each wanted key
     std::uint64_t FileEnd = 0;
     bool FileEndsOpen = false; // the last line has no line end
 };
 
-KeyLookup LookUp(const fs::path& file, std::string_view section, std::string_view key) {
-    KeyLookup found;
+// Each wanted key's section, merging sections of the same name.
+std::vector<SectionPlace> SectionsOf(std::vector<WantedKey>& wanted) {
+    std::vector<SectionPlace> sections;
+    for (WantedKey& w : wanted) {
+        const auto same = std::ranges::find_if(
+            sections, [&](const SectionPlace& s) { return SameIniName(s.Name, w.Section); });
+        w.SectionSlot = static_cast<std::size_t>(same - sections.begin());
+        if (same == sections.end()) {
+            sections.push_back(SectionPlace{w.Section});
+        }
+    }
+    return sections;
+}
+
+// Reads until every wanted key is found or known to be missing.
+FileLayout LookUp(const ByteRead& read, std::vector<WantedKey>& wanted) {
+    FileLayout layout;
+    layout.Sections = SectionsOf(wanted);
+    layout.Keys.resize(wanted.size());
+    IniTextReader text(read);
+    layout.Encoding = text.Encoding();
+    std::size_t unsettled = wanted.size();
+    const auto settleSection = [&](std::size_t slot) {
+        for (std::size_t k = 0; k < wanted.size(); ++k) {
+            if (wanted[k].SectionSlot == slot && !layout.Keys[k].Settled) {
+                layout.Keys[k].Settled = true;
+                --unsettled;
+            }
+        }
+    };
+    const bool complete = ForEachIniLine(
+        [&](char* data, std::size_t size) { return text.Read(data, size); },
+        [&](const IniLine& line) {
+            layout.FileEnd = line.End;
+            layout.FileEndsOpen = line.End == line.ContentEnd;
+            const IniLineParts parts = SplitIniLine(line.Head);
+            if (parts.Kind == IniLineKind::Section) {
+                for (std::size_t slot = 0; slot < layout.Sections.size(); ++slot) {
+                    SectionPlace& section = layout.Sections[slot];
+                    if (section.Open) {
+                        section.Open = false;
+                        settleSection(slot);
+                    } else if (!section.Found && SameIniName(parts.Name, section.Name)) {
+                        section.Found = section.Open = true;
+                        section.AppendAt = line.End;
+                        section.AppendNeedsLineEnd = layout.FileEndsOpen;
+                    }
+                }
+            } else if (parts.Kind == IniLineKind::Key) {
+                for (std::size_t slot = 0; slot < layout.Sections.size(); ++slot) {
+                    SectionPlace& section = layout.Sections[slot];
+                    if (!section.Open) {
+                        continue;
+                    }
+                    section.AppendAt = line.End;
+                    section.AppendNeedsLineEnd = layout.FileEndsOpen;
+                    for (std::size_t k = 0; k < wanted.size(); ++k) {
+                        KeyPlace& key = layout.Keys[k];
+                        if (wanted[k].SectionSlot == slot && !key.Found &&
+                            SameIniName(parts.Name, wanted[k].Key)) {
+                            key.Found = key.Settled = true;
+                            key.Start = line.Start;
+                            key.End = line.ContentEnd;
+                            key.Value = parts.Value;
+                            --unsettled;
+                            break;
+                        }
+                    }
+                }
+            }
+            return unsettled > 0;
+        });
+    layout.Unreadable = !complete;
+    return layout;
+}
+
+FileLayout LookUpFile(const fs::path& file, std::vector<WantedKey>& wanted) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (!fs::exists(status)) {
-        found.Unreadable = status.type() == fs::file_type::none;
-        return found;
+        FileLayout missing;
+        missing.Unreadable = status.type() == fs::file_type::none;
+        missing.Keys.resize(wanted.size());
+        return missing;
     }
     std::ifstream in;
     if (fs::is_regular_file(status)) {
         in.open(file, std::ios::binary);
     }
     if (!in.is_open()) {
-        found.Unreadable = true;
-        return found;
+        FileLayout unreadable;
+        unreadable.Unreadable = true;
+        unreadable.Keys.resize(wanted.size());
+        return unreadable;
     }
-    bool inSection = false;
-    const bool complete = ForEachIniLine(in, [&](const IniLine& line) {
-        found.FileEnd = line.End;
-        found.FileEndsOpen = line.End == line.ContentEnd;
-        const IniLineParts parts = SplitIniLine(line.Head);
-        if (parts.Kind == IniLineKind::Section) {
-            if (inSection) {
-                return false;
+    return LookUp(
+        [&](char* data, std::size_t size) -> std::ptrdiff_t {
+            in.read(data, static_cast<std::streamsize>(size));
+            return in.bad() ? -1 : static_cast<std::ptrdiff_t>(in.gcount());
+        },
+        wanted);
+}
+
+// A change to the old text: characters [From, To) become Text (ASCII).
+struct Splice {
+    std::uint64_t From = 0;
+    std::uint64_t To = 0;
+    std::string Text;
+};
+
+std::string KeyLine(const WantedKey& w) {
+    return w.Key + "=" + w.Value;
+}
+
+// The changes that store every wanted value, in the order of the file.
+std::vector<Splice> Changes(const FileLayout& layout, const std::vector<WantedKey>& wanted) {
+    std::vector<Splice> changes;
+    std::string newSections;
+    for (std::size_t slot = 0; slot < layout.Sections.size(); ++slot) {
+        const SectionPlace& section = layout.Sections[slot];
+        std::string added;
+        for (std::size_t k = 0; k < wanted.size(); ++k) {
+            if (wanted[k].SectionSlot != slot) {
+                continue;
             }
-            if (!found.SectionFound && SameIniName(parts.Name, section)) {
-                inSection = found.SectionFound = true;
-                found.AppendAt = line.End;
-                found.AppendNeedsLineEnd = found.FileEndsOpen;
-            }
-        } else if (inSection && parts.Kind == IniLineKind::Key) {
-            found.AppendAt = line.End;
-            found.AppendNeedsLineEnd = found.FileEndsOpen;
-            if (SameIniName(parts.Name, key)) {
-                found.KeyFound = true;
-                found.KeyStart = line.Start;
-                found.KeyEnd = line.ContentEnd;
-                found.Value = parts.Value;
-                return false;
+            if (layout.Keys[k].Found) {
+                changes.push_back({layout.Keys[k].Start, layout.Keys[k].End, KeyLine(wanted[k])});
+            } else {
+                added.append(KeyLine(wanted[k])).append(LineEnd);
             }
         }
-        return true;
+        if (section.Found && !added.empty()) {
+            const std::string lead = section.AppendNeedsLineEnd ? std::string(LineEnd) : "";
+            changes.push_back({section.AppendAt, section.AppendAt, lead + added});
+        } else if (!section.Found) {
+            newSections.append("[").append(section.Name).append("]").append(LineEnd);
+            newSections.append(added);
+        }
+    }
+    if (!newSections.empty()) {
+        const std::string lead = layout.FileEndsOpen ? std::string(LineEnd) : "";
+        changes.push_back({layout.FileEnd, layout.FileEnd, lead + newSections});
+    }
+    std::ranges::sort(changes, [](const Splice& a, const Splice& b) {
+        return a.From != b.From ? a.From < b.From : a.To < b.To;
     });
-    found.Unreadable = !complete;
-    return found;
+    return changes;
+}
+
+// Copies bytes [from, to) of the old file (to the end when `to` is past it).
+bool CopyOld(ReplaceableFile& file, std::uint64_t from, std::uint64_t to, const ByteWrite& out) {
+    std::vector<char> buffer(64 * 1024);
+    while (from < to) {
+        const auto want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(to - from, static_cast<std::uint64_t>(buffer.size())));
+        const std::ptrdiff_t got = file.ReadAt(from, buffer.data(), want);
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (!out(buffer.data(), static_cast<std::size_t>(got))) {
+            return false;
+        }
+        from += static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
+bool Store(const fs::path& path, std::vector<WantedKey>& wanted) {
+    ReplaceableFile file(path);
+    FileLayout layout;
+    layout.Keys.resize(wanted.size());
+    if (file.State() == ReplaceableFile::Access::Refused) {
+        return false;
+    }
+    if (file.State() == ReplaceableFile::Access::Open) {
+        std::uint64_t offset = 0;
+        layout = LookUp(
+            [&](char* data, std::size_t size) {
+                const std::ptrdiff_t got = file.ReadAt(offset, data, size);
+                offset += got > 0 ? static_cast<std::uint64_t>(got) : 0;
+                return got;
+            },
+            wanted);
+        if (layout.Unreadable) {
+            return false;
+        }
+    } else {
+        layout.Sections = SectionsOf(wanted);
+    }
+    const std::vector<Splice> changes = Changes(layout, wanted);
+    const IniEncoding encoding = layout.Encoding;
+    const std::uint64_t unchanged =
+        changes.empty() ? 0 : IniByteOffset(encoding, changes.front().From);
+    return file.Replace(unchanged, [&](const ByteWrite& out) {
+        std::uint64_t at = 0;
+        for (const Splice& change : changes) {
+            const std::string text = IniEncoded(encoding, change.Text);
+            if (!CopyOld(file, at, IniByteOffset(encoding, change.From), out) ||
+                !out(text.data(), text.size())) {
+                return false;
+            }
+            at = IniByteOffset(encoding, change.To);
+        }
+        return CopyOld(file, at, std::numeric_limits<std::uint64_t>::max(), out);
+    });
 }
 
 } // namespace
@@ -143,42 +330,33 @@ std::u16string ReadIni(std::u16string_view section, std::u16string_view key,
     const auto sectionName = PrintableAscii(section);
     const auto keyName = PrintableAscii(key);
     if (sectionName && keyName) {
-        const KeyLookup found = LookUp(file, *sectionName, *keyName);
-        if (found.KeyFound) {
-            return ReturnedValue(Widen(found.Value));
+        std::vector<WantedKey> wanted{{*sectionName, *keyName, {}, 0}};
+        const FileLayout found = LookUpFile(file, wanted);
+        if (found.Keys.front().Found) {
+            return ReturnedValue(Widen(found.Keys.front().Value));
         }
     }
     return ReturnedValue(defaultValue);
 }
 
+std::int32_t WriteIni(std::span<const IniValue> values, const fs::path& file) {
+    std::vector<WantedKey> wanted;
+    for (const IniValue& v : values) {
+        const auto sectionName = SectionName(v.Section);
+        const auto keyName = KeyName(v.Key);
+        const auto valueText = PrintableAscii(v.Value);
+        if (!sectionName || !keyName || !valueText) {
+            return 0;
+        }
+        wanted.push_back({*sectionName, *keyName, *valueText, 0});
+    }
+    return !wanted.empty() && Store(file, wanted) ? 1 : 0;
+}
+
 std::int32_t WriteIni(std::u16string_view section, std::u16string_view key,
                       std::u16string_view value, const fs::path& file) {
-    const auto sectionName = SectionName(section);
-    const auto keyName = KeyName(key);
-    const auto valueText = PrintableAscii(value);
-    const fs::path target = ReplaceTarget(file);
-    if (!sectionName || !keyName || !valueText || target.empty()) {
-        return 0;
-    }
-    const KeyLookup found = LookUp(target, *sectionName, *keyName);
-    if (found.Unreadable) {
-        return 0;
-    }
-    const std::string keyLine = *keyName + "=" + *valueText;
-    bool written = false;
-    if (found.KeyFound) {
-        written = SpliceFile(target, found.KeyStart, found.KeyEnd, keyLine);
-    } else if (found.SectionFound) {
-        std::string text = found.AppendNeedsLineEnd ? std::string(LineEnd) : std::string();
-        text.append(keyLine).append(LineEnd);
-        written = SpliceFile(target, found.AppendAt, found.AppendAt, text);
-    } else {
-        std::string text = found.FileEndsOpen ? std::string(LineEnd) : std::string();
-        text.append("[").append(*sectionName).append("]").append(LineEnd);
-        text.append(keyLine).append(LineEnd);
-        written = SpliceFile(target, found.FileEnd, found.FileEnd, text);
-    }
-    return written ? 1 : 0;
+    const IniValue one{section, key, value};
+    return WriteIni(std::span<const IniValue>(&one, 1), file);
 }
 
 } // namespace mirtaz

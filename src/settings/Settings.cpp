@@ -1,8 +1,6 @@
 #include "settings/Settings.h"
 
-#include "settings/FileReplace.h"
 #include "settings/ProfileFile.h"
-#include "text/StrFunc.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,17 +24,9 @@ constexpr std::u16string_view LeftKey = u"Left";
 constexpr std::u16string_view DisplaySystemKey = u"DisplaySystem";
 constexpr std::u16string_view PointPositionKey = u"PointPosition";
 
-// Empty when the folder is unknown.
+// Empty when the folder is unknown. The folder keeps its native name, whatever its encoding.
 fs::path SettingsFileIn(const fs::path& folder) {
-    if (folder.empty()) {
-        return {};
-    }
-    try {
-        return fs::path(JoinPath(folder.u16string(), SettingsFileName));
-    } catch (const fs::filesystem_error&) {
-        // A folder name in no valid encoding cannot pass through a text; it still holds a file.
-        return folder / SettingsFileName;
-    }
+    return folder.empty() ? fs::path() : folder / SettingsFileName;
 }
 
 bool HoldsFile(const fs::path& file) {
@@ -95,36 +85,20 @@ std::int16_t PositionSetting(double twips, std::int16_t kept) {
     return static_cast<std::int16_t>(rounded);
 }
 
-bool WriteAll(const fs::path& file, const SavedSettings& settings) {
-    bool ok = WriteIni(WindowSection, TopKey, settings.WindowTop, file) != 0;
-    ok = ok && WriteIni(WindowSection, LeftKey, settings.WindowLeft, file) != 0;
-    ok = ok && WriteIni(ModeSection, DisplaySystemKey, settings.DisplaySystem, file) != 0;
-    ok = ok && WriteIni(ModeSection, PointPositionKey, settings.PointPosition, file) != 0;
-    return ok;
-}
-
-// The four keys are written into a copy that then replaces the file in one rename, so the file
-// never holds some of them new and some old.
+// The four keys in one replacement of the file, so the file never holds some of them new and
+// some old.
 bool WriteSettingsFile(const fs::path& file, const SavedSettings& settings) {
-    const fs::path target = ReplaceTarget(file);
-    if (target.empty()) {
-        return false;
-    }
-    const fs::path staging = SideFile(target, ".new");
-    std::error_code ec;
-    fs::remove(staging, ec);
-    if (fs::exists(target, ec)) {
-        fs::copy_file(target, staging, ec);
-    }
-    bool ok = !ec && WriteAll(staging, settings);
-    if (ok) {
-        fs::rename(staging, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(staging, ec);
-    }
-    return ok;
+    const std::u16string top = DecimalText(settings.WindowTop);
+    const std::u16string left = DecimalText(settings.WindowLeft);
+    const std::u16string base = DecimalText(settings.DisplaySystem);
+    const std::u16string unit = DecimalText(settings.PointPosition);
+    const IniValue values[] = {
+        {WindowSection, TopKey, top},
+        {WindowSection, LeftKey, left},
+        {ModeSection, DisplaySystemKey, base},
+        {ModeSection, PointPositionKey, unit},
+    };
+    return WriteIni(values, file) != 0;
 }
 
 } // namespace
