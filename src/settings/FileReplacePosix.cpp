@@ -207,7 +207,7 @@ bool ReplaceableFile::Handle::ReplaceInPlace(std::uint64_t unchanged,
         const std::uint64_t end = produced + size;
         if (end > unchanged) {
             const std::uint64_t skip = produced < unchanged ? unchanged - produced : 0;
-            tail.append(data + skip, size - skip);
+            tail.append(data + skip, size - static_cast<std::size_t>(skip));
         }
         produced = end;
         return true;
