@@ -1,0 +1,142 @@
+// The single-instance lock between real processes: copies that crash, leave junk, run after
+// "su", or share a temporary folder with other users.
+#include "ChildProgram.h"
+#include "PlatformTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace mirtaz::ui::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Session {
+    fs::path Home;
+    std::optional<fs::path> Runtime; // XDG_RUNTIME_DIR
+    std::optional<std::string> User; // USER
+    bool AsOtherUser = false;
+};
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    ProgramStart Probe(const Session& session, bool hold = false) const {
+        ProgramStart start{MIRTAZ_INSTANCE_PROBE, {}, {}, {}, session.AsOtherUser};
+        if (hold) {
+            start.Arguments.push_back("hold");
+        }
+        start.Environment = {"PATH=/usr/bin:/bin", "HOME=" + session.Home.string(),
+                             "TMPDIR=" + tmp_.string(), "LANG=C.UTF-8"};
+        if (session.Runtime) {
+            start.Environment.push_back("XDG_RUNTIME_DIR=" + session.Runtime->string());
+        }
+        if (session.User) {
+            start.Environment.push_back("USER=" + *session.User);
+        }
+        return start;
+    }
+
+    // Runs a copy to its end: "alone" when it may start, "another" when it must not.
+    std::string RunOnce(const Session& session) const {
+        ChildProgram copy(Probe(session));
+        const std::string said = copy.ReadLine();
+        const int status = copy.Finish();
+        return said + (status == (said == "alone" ? 0 : 3)
+                           ? ""
+                           : " (status " + std::to_string(status) + ")");
+    }
+
+    PlatformTestFolder temp_;
+    fs::path tmp_ = temp_.Folder("tmp", 01777);
+    Session mine_{temp_.Folder("home", 0700), temp_.Folder("runtime", 0700), "tester"};
+};
+
+TEST_F(SingleInstanceTest, ASecondCopyIsRefusedUntilTheFirstOneDies) {
+    ChildProgram first(Probe(mine_, true));
+    ASSERT_EQ(first.ReadLine(), "alone");
+    EXPECT_EQ(RunOnce(mine_), "another");
+    first.Kill();
+    EXPECT_EQ(RunOnce(mine_), "alone");
+}
+
+TEST_F(SingleInstanceTest, WhateverACrashedCopyLeftBehindDoesNotBlock) {
+    ChildProgram crashed(Probe(mine_, true));
+    ASSERT_EQ(crashed.ReadLine(), "alone");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::recursive_directory_iterator(*mine_.Runtime)) {
+        if (entry.is_regular_file()) {
+            left.push_back(entry.path());
+        }
+    }
+    crashed.Kill();
+    for (const char* junk : {"", "garbage", "1\nMirtaz\nanother-host\n", "\xFF\xFE"}) {
+        for (const fs::path& file : left) {
+            WriteText(file, junk);
+        }
+        EXPECT_EQ(RunOnce(mine_), "alone") << '"' << junk << '"';
+    }
+}
+
+TEST_F(SingleInstanceTest, ARuntimeFolderTheUserCannotWriteStillLetsOneCopyStart) {
+    // As after "su": XDG_RUNTIME_DIR names the first user's folder.
+    Session session = mine_;
+    if (CanActAsOtherUser()) {
+        session.AsOtherUser = true;
+        session.Home = temp_.Folder("other-home", 0700, OtherUid, OtherGid);
+    } else {
+        chmod(session.Runtime->c_str(), 0500);
+    }
+    ChildProgram first(Probe(session, true));
+    EXPECT_EQ(first.ReadLine(), "alone");
+    EXPECT_EQ(RunOnce(session), "another");
+}
+
+TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheLockIsInAFolderOfTheUsersOwn) {
+    Session session = mine_;
+    session.Runtime.reset();
+    ChildProgram first(Probe(session, true));
+    ASSERT_EQ(first.ReadLine(), "alone");
+    EXPECT_EQ(RunOnce(session), "another");
+    EXPECT_TRUE(fs::is_empty(tmp_)) << "nothing in the shared temporary folder";
+}
+
+TEST_F(SingleInstanceTest, AFallbackFolderThatIsALinkIsNotUsed) {
+    Session session = mine_;
+    session.Runtime.reset();
+    const fs::path elsewhere = temp_.Folder("elsewhere", 0777);
+    fs::create_directories(session.Home / ".cache");
+    fs::create_directory_symlink(elsewhere, session.Home / ".cache" / "Mirtaz");
+    EXPECT_EQ(RunOnce(session), "alone");
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+TEST_F(SingleInstanceTest, OtherUsersNeitherShareNorBlockTheLock) {
+    if (!CanActAsOtherUser()) {
+        GTEST_SKIP() << "needs root to run a copy as another user";
+    }
+    // No runtime folder and no USER: all that users have in common is the temporary folder.
+    Session root{mine_.Home, std::nullopt, std::nullopt, false};
+    Session other{temp_.Folder("other-home", 0700, OtherUid, OtherGid), std::nullopt, std::nullopt,
+                  true};
+    ChildProgram first(Probe(root, true));
+    ASSERT_EQ(first.ReadLine(), "alone");
+    EXPECT_EQ(RunOnce(other), "alone");
+    first.Kill();
+
+    // Another user plants files and links where a lock's name could be guessed.
+    other.User = "nobody";
+    for (const char* name : {"Mirtaz.lock", "Mirtaz-nobody.lock", "Mirtaz-.lock"}) {
+        WriteText(tmp_ / name, "planted");
+        chmod((tmp_ / name).c_str(), 0644);
+    }
+    fs::create_symlink(mine_.Home / "target", tmp_ / "mirtaz.lock");
+    EXPECT_EQ(RunOnce(other), "alone");
+}
+
+} // namespace
+} // namespace mirtaz::ui::testing
