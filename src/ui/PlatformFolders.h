@@ -1,16 +1,24 @@
-// The folders that the settings live in, as this platform names them.
+// The folders that the settings live in, as this platform names them. Each platform has its own
+// implementation.
 #pragma once
 
 #include "settings/Settings.h"
+
+#include <filesystem>
 
 namespace mirtaz::ui {
 
 class PlatformFolders final : public SettingsFolders {
 public:
-    // The folder of the running executable.
+    // The folder of the running executable, with its name as the system holds it (the bytes of
+    // a legacy encoding stay as they are).
     std::filesystem::path ProgramFolder() const override;
-    // %APPDATA%\Mirtaz on Windows, $XDG_CONFIG_HOME/Mirtaz (~/.config/Mirtaz) elsewhere.
+    // %APPDATA%\Mirtaz on Windows; $XDG_CONFIG_HOME/Mirtaz elsewhere, ~/.config/Mirtaz when
+    // XDG_CONFIG_HOME is unset or relative (the XDG rules ignore a relative value).
     std::filesystem::path UserConfigFolder() const override;
 };
+
+// The user's home folder ($HOME when absolute, else the account's); empty when unknown.
+std::filesystem::path HomeFolder();
 
 } // namespace mirtaz::ui

@@ -1,9 +1,6 @@
 // The single-instance test: one running copy per user.
 #pragma once
 
-#include <QLockFile>
-#include <QString>
-
 #include <memory>
 
 namespace mirtaz::ui {
@@ -11,21 +8,29 @@ namespace mirtaz::ui {
 class InstanceLock {
 public:
     virtual ~InstanceLock() = default;
-    // True when this copy is now the only one; the claim lasts as long as the object.
+    // True when this copy may run: it is now the only one, or no lock could be had for a reason
+    // other than a running copy (a second window is better than no program). The claim lasts
+    // as long as the object.
     virtual bool Acquire() = 0;
 };
 
-// A lock file in the user's runtime folder (the temporary folder where there is none). The
-// operating system's lock on it ends with the process, and a file left by a copy that crashed
-// is taken over, so a crash never keeps the program from starting.
-class LockFileInstance final : public InstanceLock {
+// A lock that the system releases when its owner ends, however it ends, so that no stale lock
+// can exist and nothing a crashed copy left behind can block a start. Each platform has its own
+// implementation: on POSIX systems an flock on a file in a folder only the user can write
+// (XDG_RUNTIME_DIR when it is usable, else ~/.cache/Mirtaz); on Windows a named mutex in the
+// session's namespace, named for the user.
+class SystemInstanceLock final : public InstanceLock {
 public:
-    LockFileInstance();
-    explicit LockFileInstance(const QString& path);
+    SystemInstanceLock();
+    ~SystemInstanceLock() override;
+    SystemInstanceLock(const SystemInstanceLock&) = delete;
+    SystemInstanceLock& operator=(const SystemInstanceLock&) = delete;
+
     bool Acquire() override;
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    struct Held;
+    std::unique_ptr<Held> held_;
 };
 
 } // namespace mirtaz::ui

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ApplicationIcon());
 
-    LockFileInstance instance;
+    SystemInstanceLock instance;
     QtClipboardService clipboard;
     QtMessageService messages;
     QtProgramLauncher launcher;

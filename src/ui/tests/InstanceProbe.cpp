@@ -7,7 +7,7 @@
 #include <cstring>
 
 int main(int argc, char* argv[]) {
-    mirtaz::ui::LockFileInstance instance;
+    mirtaz::ui::SystemInstanceLock instance;
     const bool alone = instance.Acquire();
     std::puts(alone ? "alone" : "another");
     std::fflush(stdout);
