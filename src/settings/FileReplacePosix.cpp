@@ -1,7 +1,10 @@
 #include "settings/FileReplace.h"
 
+#include "settings/ChangedTail.h"
+
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -37,9 +40,10 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
+// Writes at the file position, or at `*at` (which then moves past what was written).
+bool WriteAll(int fd, const char* data, std::size_t size, off_t* at = nullptr) {
     while (size > 0) {
-        const ssize_t done = write(fd, data, size);
+        const ssize_t done = at != nullptr ? pwrite(fd, data, size, *at) : write(fd, data, size);
         if (done < 0 && errno == EINTR) {
             continue;
         }
@@ -48,24 +52,9 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
         }
         data += done;
         size -= static_cast<std::size_t>(done);
-    }
-    return true;
-}
-
-bool WriteAllAt(int fd, std::uint64_t offset, const std::string& bytes) {
-    const char* data = bytes.data();
-    std::size_t size = bytes.size();
-    while (size > 0) {
-        const ssize_t done = pwrite(fd, data, size, static_cast<off_t>(offset));
-        if (done < 0 && errno == EINTR) {
-            continue;
+        if (at != nullptr) {
+            *at += done;
         }
-        if (done <= 0) {
-            return false;
-        }
-        data += done;
-        size -= static_cast<std::size_t>(done);
-        offset += static_cast<std::uint64_t>(done);
     }
     return true;
 }
@@ -200,19 +189,8 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
 
 bool ReplaceableFile::Handle::ReplaceInPlace(std::uint64_t unchanged,
                                              const std::function<bool(const ByteWrite&)>& produce) {
-    // The whole changed part is ready before the first byte of the file is overwritten.
-    std::string tail;
-    std::uint64_t produced = 0;
-    const bool ready = produce([&](const char* data, std::size_t size) {
-        const std::uint64_t end = produced + size;
-        if (end > unchanged) {
-            const std::uint64_t skip = produced < unchanged ? unchanged - produced : 0;
-            tail.append(data + skip, size - static_cast<std::size_t>(skip));
-        }
-        produced = end;
-        return true;
-    });
-    if (!ready || produced < unchanged) {
+    const std::optional<std::string> tail = ChangedTail(unchanged, produce);
+    if (!tail) {
         return false;
     }
     Descriptor out(open(Path.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
@@ -220,9 +198,9 @@ bool ReplaceableFile::Handle::ReplaceInPlace(std::uint64_t unchanged,
     if (!out.Valid() || fstat(out.Get(), &st) != 0 || !SameFile(st, Stat)) {
         return false;
     }
-    return WriteAllAt(out.Get(), unchanged, tail) &&
-           ftruncate(out.Get(), static_cast<off_t>(produced)) == 0 && fsync(out.Get()) == 0 &&
-           out.Close();
+    off_t at = static_cast<off_t>(unchanged);
+    return WriteAll(out.Get(), tail->data(), tail->size(), &at) && ftruncate(out.Get(), at) == 0 &&
+           fsync(out.Get()) == 0 && out.Close();
 }
 
 } // namespace mirtaz

@@ -1,6 +1,9 @@
 #include "settings/FileReplace.h"
 
+#include "settings/ChangedTail.h"
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,25 +175,14 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
 
 bool ReplaceableFile::Handle::ReplaceInPlace(std::uint64_t unchanged,
                                              const std::function<bool(const ByteWrite&)>& produce) {
-    // The whole changed part is ready before the first byte of the file is overwritten.
-    std::string tail;
-    std::uint64_t produced = 0;
-    const bool ready = produce([&](const char* data, std::size_t size) {
-        const std::uint64_t end = produced + size;
-        if (end > unchanged) {
-            const std::uint64_t skip = produced < unchanged ? unchanged - produced : 0;
-            tail.append(data + skip, size - static_cast<std::size_t>(skip));
-        }
-        produced = end;
-        return true;
-    });
-    if (!ready || produced < unchanged) {
+    const std::optional<std::string> tail = ChangedTail(unchanged, produce);
+    if (!tail) {
         return false;
     }
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(unchanged);
     return SetFilePointerEx(File.Get(), at, nullptr, FILE_BEGIN) != 0 &&
-           WriteAll(File.Get(), tail.data(), tail.size()) && SetEndOfFile(File.Get()) != 0 &&
+           WriteAll(File.Get(), tail->data(), tail->size()) && SetEndOfFile(File.Get()) != 0 &&
            FlushFileBuffers(File.Get()) != 0;
 }
 

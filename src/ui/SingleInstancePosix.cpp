@@ -102,6 +102,8 @@ bool SystemInstanceLock::Acquire() {
         st.st_uid != geteuid()) {
         return true;
     }
+    // The sticky bit asks the runtime folder's cleaner to leave the file alone while it is held.
+    fchmod(held->Fd, S_ISVTX | S_IRUSR | S_IWUSR);
     int locked = 0;
     do {
         locked = flock(held->Fd, LOCK_EX | LOCK_NB);
