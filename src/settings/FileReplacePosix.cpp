@@ -184,6 +184,8 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
         return discard();
     }
     SyncFolder(h.Path.parent_path());
+    h.Fd.Close(); // it reads the old file, which is gone now
+    h.State = Access::Refused;
     return true;
 }
 
