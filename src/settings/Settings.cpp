@@ -2,7 +2,6 @@
 
 #include "settings/FileReplace.h"
 #include "settings/ProfileFile.h"
-#include "text/StrFunc.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,12 +30,7 @@ fs::path SettingsFileIn(const fs::path& folder) {
     if (folder.empty()) {
         return {};
     }
-    try {
-        return fs::path(JoinPath(folder.u16string(), SettingsFileName));
-    } catch (const fs::filesystem_error&) {
-        // A folder name in no valid encoding cannot pass through a text; it still holds a file.
-        return folder / SettingsFileName;
-    }
+    return folder / SettingsFileName;
 }
 
 bool HoldsFile(const fs::path& file) {
