@@ -77,27 +77,28 @@ std::int32_t FromBinaryText(std::u16string_view text) {
 }
 
 std::u16string EncodeBase64(const ByteString& data) {
-    std::u16string text;
-    text.reserve((data.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= data.size(); i += 3) {
+    std::u16string text((data.size() + 2) / 3 * 4, u'=');
+    char16_t* out = text.data();
+    const std::uint8_t* in = data.data();
+    const std::size_t whole = data.size() / 3 * 3;
+    for (std::size_t i = 0; i < whole; i += 3, out += 4) {
         const std::uint32_t group =
-            (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
-        text.push_back(Base64Chars[(group >> 18) & 0x3F]);
-        text.push_back(Base64Chars[(group >> 12) & 0x3F]);
-        text.push_back(Base64Chars[(group >> 6) & 0x3F]);
-        text.push_back(Base64Chars[group & 0x3F]);
+            (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
+        out[0] = Base64Chars[group >> 18];
+        out[1] = Base64Chars[(group >> 12) & 0x3F];
+        out[2] = Base64Chars[(group >> 6) & 0x3F];
+        out[3] = Base64Chars[group & 0x3F];
     }
-    const std::size_t rest = data.size() - i;
+    // A last group of one or two bytes keeps the "=" written for its missing characters.
+    const std::size_t rest = data.size() - whole;
     if (rest > 0) {
-        std::uint32_t group = std::uint32_t{data[i]} << 16;
+        std::uint32_t group = std::uint32_t{in[whole]} << 16;
         if (rest == 2) {
-            group |= std::uint32_t{data[i + 1]} << 8;
+            group |= std::uint32_t{in[whole + 1]} << 8;
+            out[2] = Base64Chars[(group >> 6) & 0x3F];
         }
-        text.push_back(Base64Chars[(group >> 18) & 0x3F]);
-        text.push_back(Base64Chars[(group >> 12) & 0x3F]);
-        text.push_back(rest == 2 ? Base64Chars[(group >> 6) & 0x3F] : u'=');
-        text.push_back(u'=');
+        out[0] = Base64Chars[group >> 18];
+        out[1] = Base64Chars[(group >> 12) & 0x3F];
     }
     return text;
 }
@@ -134,18 +135,27 @@ std::u16string Base32Alphabet() {
 
 std::u16string EncodeBase32(const ByteString& data) {
     // Characters kept from the last group for 0..4 bytes left over.
-    constexpr std::array<std::size_t, 5> KeptOfLastGroup = {8, 2, 4, 5, 7};
-    std::u16string text;
-    text.reserve((data.size() + 4) / 5 * 8);
-    for (std::size_t i = 0; i < data.size(); i += 5) {
+    constexpr std::array<std::size_t, 5> KeptOfLastGroup = {0, 2, 4, 5, 7};
+    const std::size_t whole = data.size() / 5;
+    const std::size_t rest = data.size() % 5;
+    std::u16string text(whole * 8 + KeptOfLastGroup[rest], u'2');
+    char16_t* out = text.data();
+    const std::uint8_t* in = data.data();
+    for (std::size_t g = 0; g < whole; ++g, in += 5, out += 8) {
+        const std::uint64_t group = (std::uint64_t{in[0]} << 32) | (std::uint64_t{in[1]} << 24) |
+                                    (std::uint64_t{in[2]} << 16) | (std::uint64_t{in[3]} << 8) |
+                                    in[4];
+        for (int k = 0; k < 8; ++k) {
+            out[k] = Base32Chars[(group >> (35 - 5 * k)) & 0x1F];
+        }
+    }
+    if (rest > 0) {
         std::uint64_t group = 0;
         for (std::size_t k = 0; k < 5; ++k) {
-            group = (group << 8) | (i + k < data.size() ? data[i + k] : 0);
+            group = (group << 8) | (k < rest ? in[k] : 0);
         }
-        const std::size_t rest = data.size() - i;
-        const std::size_t kept = rest >= 5 ? 8 : KeptOfLastGroup[rest];
-        for (std::size_t k = 0; k < kept; ++k) {
-            text.push_back(Base32Chars[(group >> (35 - 5 * k)) & 0x1F]);
+        for (std::size_t k = 0; k < KeptOfLastGroup[rest]; ++k) {
+            out[k] = Base32Chars[(group >> (35 - 5 * k)) & 0x1F];
         }
     }
     return text;
