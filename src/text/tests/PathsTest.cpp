@@ -116,6 +116,8 @@ TEST(AbsolutePath, ResolvesAgainstTheBaseFolder) {
                   {uR"(..\x)", u"C:", uR"(C:..\x\)"},
                   {uR"(...\x)", uR"(C:\a)", uR"(C:\a\...\x\)"},
                   {u"x", uR"(C:\a\b.txt)", uR"(C:\a\b.txt\x\)"},
+                  // Nothing left after the root: no closing backslash is added.
+                  {uR"(C8\..)", uR"(\:)", uR"(\:)"},
                   {uR"(a\..\..\b)", u"x", uR"(b\)"},
                   {uR"(..\..\b)", u"a", uR"(..\b\)"},
                   {uR"(.\.\x\.)", uR"(C:\a\)", uR"(C:\a\x\)"},
