@@ -35,8 +35,8 @@ public:
         char* outPtr = out;
         std::size_t inLeft = inSize;
         std::size_t outLeft = outSize;
-        const std::size_t irreversible = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-        if (irreversible == static_cast<std::size_t>(-1) || irreversible != 0 || inLeft != 0) {
+        // Anything but zero is a failure or a count of conversions that are not exact.
+        if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != 0 || inLeft != 0) {
             return -1;
         }
         // Flush a state the converter may hold back.
