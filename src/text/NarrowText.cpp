@@ -1,4 +1,4 @@
-#include "text/StrFunc.h"
+#include "text/NarrowText.h"
 
 namespace mirtaz {
 

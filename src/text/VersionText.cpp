@@ -1,4 +1,4 @@
-#include "text/StrFunc.h"
+#include "text/CoreText.h"
 
 #include "VersionInfo.h"
 

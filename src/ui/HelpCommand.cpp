@@ -1,9 +1,9 @@
 #include "ui/HelpCommand.h"
 
-#include "text/StrFunc.h"
-
 #include <QDir>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace mirtaz::ui {
 
@@ -21,8 +21,9 @@ const QString InstalledHelpFolder = QStringLiteral("../share/mirtaz");
 #endif
 
 QString HelpPath(const QString& folder) {
-    const std::u16string path = JoinPath(folder.toStdU16String(), HelpFileName.toStdU16String());
-    return QDir::toNativeSeparators(QString::fromStdU16String(path));
+    const std::filesystem::path path =
+        std::filesystem::path(folder.toStdU16String()) / HelpFileName.toStdU16String();
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "text/StrFunc.h"
+#include "text/NarrowText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "text/StrFunc.h"
+#include "text/CoreText.h"
 
 #include <gtest/gtest.h>
 
@@ -132,32 +132,23 @@ TEST(RightFromAndDropRight, CutFromEitherEnd) {
     }
 }
 
-TEST(JoinPath, AddsTheSeparatorOnlyWhenMissing) {
+TEST(JoinPath, AddsABackslashOnlyWhenMissing) {
     struct Row {
-        std::u16string folder, file;
-        char16_t separator;
-        std::u16string expected;
+        std::u16string folder, file, expected;
     };
     const Row rows[] = {
-        {u"C:\\", u"x.ini", u'\\', u"C:\\x.ini"},
-        {u"C:\\tools", u"x.ini", u'\\', u"C:\\tools\\x.ini"},
-        {u"", u"x.ini", u'\\', u"x.ini"},
-        {u"/opt/mirtaz", u"Mirtaz.ini", u'/', u"/opt/mirtaz/Mirtaz.ini"},
-        {u"/", u"Mirtaz.ini", u'/', u"/Mirtaz.ini"},
-        // A folder ending with either separator gets none added.
-        {u"C:/tools/", u"x.ini", u'\\', u"C:/tools/x.ini"},
-        {u"/opt\\", u"x.ini", u'/', u"/opt\\x.ini"},
+        {u"C:\\", u"x.ini", u"C:\\x.ini"},
+        {u"C:\\tools", u"x.ini", u"C:\\tools\\x.ini"},
+        {u"", u"x.ini", u"x.ini"},
+        {u"C:\\tools", u"", u"C:\\tools\\"},
+        // A closing "/" is an ordinary character, on every platform.
+        {u"C:/tools/", u"x.ini", u"C:/tools/\\x.ini"},
+        {u"/opt", u"x.ini", u"/opt\\x.ini"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(r.expected, JoinPath(r.folder, r.file, r.separator))
-            << "JoinPath(" << PrintToString(r.folder) << ", " << PrintToString(r.file) << ", "
-            << PrintToString(r.separator) << ")";
+        EXPECT_EQ(r.expected, JoinPath(r.folder, r.file))
+            << "JoinPath(" << PrintToString(r.folder) << ", " << PrintToString(r.file) << ")";
     }
-}
-
-TEST(JoinPath, UsesTheNativeSeparatorByDefault) {
-    EXPECT_EQ(std::u16string(u"dir") + NativePathSeparator + u"Mirtaz.chm",
-              JoinPath(u"dir", u"Mirtaz.chm"));
 }
 
 TEST(VersionText, IsMajorMinorRevision) {

@@ -1,4 +1,4 @@
-#include "text/StrFunc.h"
+#include "text/CoreText.h"
 
 #include <cstddef>
 
@@ -101,10 +101,12 @@ std::u16string DropRight(std::u16string_view text, std::int32_t n) {
     return std::u16string(text.substr(0, text.size() - drop));
 }
 
-std::u16string JoinPath(std::u16string_view folder, std::u16string_view file, char16_t separator) {
-    std::u16string result(folder);
-    if (!folder.empty() && folder.back() != u'\\' && folder.back() != u'/') {
-        result.push_back(separator);
+std::u16string JoinPath(std::u16string_view folder, std::u16string_view file) {
+    std::u16string result;
+    result.reserve(folder.size() + 1 + file.size());
+    result.append(folder);
+    if (!folder.empty() && folder.back() != u'\\') {
+        result.push_back(u'\\');
     }
     result.append(file);
     return result;

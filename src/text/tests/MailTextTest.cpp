@@ -1,0 +1,168 @@
+#include "text/MailText.h"
+#include "text/CodePage932.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace mirtaz {
+namespace {
+
+using ::testing::PrintToString;
+
+const std::u16string Esc = u"\x1B";
+const std::u16string ToPairs = Esc + u"$B";
+const std::u16string ToAscii = Esc + u"(B";
+
+std::u16string CharOfCode(std::uint16_t code) {
+    const auto c = Cp932CharOf(code);
+    return c ? std::u16string(1, *c) : std::u16string();
+}
+
+TEST(CodePage932, GivesCodesThatConvertBackExactly) {
+    EXPECT_EQ(0x889F, Cp932CodeOf(u'亜'));
+    EXPECT_EQ(0x8140, Cp932CodeOf(u'　'));
+    EXPECT_EQ(0x82A0, Cp932CodeOf(u'あ'));
+    EXPECT_EQ(0xB1, Cp932CodeOf(u'ｱ'));
+    EXPECT_EQ(0x5C, Cp932CodeOf(u'\\'));
+    EXPECT_EQ(0x7E, Cp932CodeOf(u'~'));
+    // Characters some converters map one way only onto look-alikes have no code.
+    for (const char16_t c : {u'¥', u'‾', u'¢', u'£', u'¬', u'—', u'‖', u'−', u'〜', u'é'}) {
+        EXPECT_FALSE(Cp932CodeOf(c).has_value()) << PrintToString(std::u16string(1, c));
+    }
+    for (char16_t c = 0xD800; c < 0xE000; ++c) {
+        ASSERT_FALSE(Cp932CodeOf(c).has_value()) << "surrogate " << int{c};
+    }
+}
+
+TEST(ToJisText, WritesIso2022Jp) {
+    struct Row {
+        std::u16string Text, Expected;
+    };
+    const Row rows[] = {
+        {u"abc", u"abc"},
+        {u"", u""},
+        {u"aいb", u"a" + ToPairs + u"$$" + ToAscii + u"b"},
+        {u"いい", ToPairs + u"$$$$" + ToAscii},
+        {u"ｶ", ToPairs + u"%+" + ToAscii},
+        {u"ｶﾞ", ToPairs + u"%+!+" + ToAscii},
+        {u"a\tb", u"a?b"},
+        {u"a\r\nb", u"a??b"},
+        // Outside code page 932: never carried as itself.
+        {u"¥1", u"?1"},
+        {u"é", u"?"},
+        {u"\xD83D\xDE00", u"??"},
+        // The user-defined area has no ISO-2022-JP form: the replacement pair keeps it 7-bit.
+        {CharOfCode(0xF040) + u"x", ToPairs + u"!)" + ToAscii + u"x"},
+        {u"ⅰ", ToPairs + u"!)" + ToAscii},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.Expected, ToJisText(r.Text)) << "ToJisText(" << PrintToString(r.Text) << ")";
+    }
+}
+
+TEST(SjisToJisPair, ConvertsTheFirstCharacter) {
+    EXPECT_EQ(u"0!", SjisToJisPair(u"亜"));
+    EXPECT_EQ(u"!!", SjisToJisPair(u"　x"));
+    EXPECT_EQ(u"!)", SjisToJisPair(u"a"));
+    EXPECT_EQ(u"!)", SjisToJisPair(u"é"));
+    EXPECT_EQ((std::u16string{0x7F, 0x21}), SjisToJisPair(CharOfCode(0xF040)));
+    EXPECT_THROW(SjisToJisPair(u""), std::invalid_argument);
+}
+
+TEST(JisPairToSjis, ConvertsBackOrReplaces) {
+    EXPECT_EQ(u"亜", JisPairToSjis(u"0!"));
+    EXPECT_EQ(u"　", JisPairToSjis(u"!!"));
+    EXPECT_EQ(CharOfCode(0xF040), JisPairToSjis(std::u16string{0x7F, 0x21}));
+    for (const std::u16string& pair : {std::u16string{0x20, 0x21}, std::u16string{0x99, 0x21},
+                                       std::u16string{0x30, 0x7F}, std::u16string{0x30, 0x20}}) {
+        EXPECT_EQ(u"？", JisPairToSjis(pair)) << PrintToString(pair);
+    }
+    // 0xFCFC lies past the last code of code page 932 that stands for a character.
+    EXPECT_EQ(u"", CharOfCode(0xFCFC));
+    EXPECT_EQ(u"？", JisPairToSjis(std::u16string{0x98, 0x7E}));
+    EXPECT_THROW(JisPairToSjis(u""), std::invalid_argument);
+    EXPECT_THROW(JisPairToSjis(u"あ!"), std::overflow_error);
+    EXPECT_THROW(JisPairToSjis(u"!あ"), std::overflow_error);
+}
+
+// Every double-byte character whose code converts back to itself and whose pair stays within
+// seven bits survives the trip to its JIS pair and back.
+TEST(JisPair, RoundTripsEveryDoubleByteCharacter) {
+    int checked = 0;
+    for (unsigned code = 0x8140; code <= 0xF09E; ++code) {
+        const auto c = Cp932CharOf(static_cast<std::uint16_t>(code));
+        if (!c || Cp932CodeOf(*c) != code) {
+            continue;
+        }
+        const std::u16string x(1, *c);
+        const std::u16string pair = SjisToJisPair(x);
+        ASSERT_EQ(2u, pair.size());
+        if (pair[0] > 0x7F || pair[1] > 0x7F) {
+            continue;
+        }
+        ASSERT_EQ(x, JisPairToSjis(pair)) << std::hex << code;
+        ++checked;
+    }
+    EXPECT_GT(checked, 7000);
+}
+
+TEST(EncodeMimeWord, WrapsTheBase64OfTheJisText) {
+    EXPECT_EQ(u"=?ISO-2022-JP?B?GyRCJCIbKEI=?=", EncodeMimeWord(u"あ"));
+    EXPECT_EQ(u"=?ISO-2022-JP?B?YWJj?=", EncodeMimeWord(u"abc"));
+    EXPECT_EQ(u"=?ISO-2022-JP?B?"
+              u"?=",
+              EncodeMimeWord(u""));
+}
+
+TEST(EncodeHeaderText, EncodesOnlyWhatIsNotPrintableAscii) {
+    EXPECT_EQ(u"Hello", EncodeHeaderText(u"Hello"));
+    EXPECT_EQ(u"=?ISO-2022-JP?B?GyRCJCIbKEI=?=", EncodeHeaderText(u"あ"));
+    EXPECT_EQ(u"", EncodeHeaderText(u""));
+    EXPECT_EQ(EncodeMimeWord(u"¥"), EncodeHeaderText(u"¥"));
+}
+
+TEST(WidenKana, JoinsVoicedPairsThenWidensSingleKana) {
+    struct Row {
+        std::u16string Text, Expected;
+    };
+    const Row rows[] = {
+        {u"ｶﾞｷﾞｸﾞ", u"ガギグ"},
+        {u"ﾎﾟﾎﾞﾎ", u"ポボホ"},
+        {u"ｺﾞ", u"ゴ"},
+        {u"ﾊﾟﾝ", u"パン"},
+        {u"ｳﾞ", u"ウ゛"},
+        {u"abc", u"abc"},
+        {u"", u""},
+        {u"｡｢｣､･ｦｧｰｱﾜﾝﾞﾟ", u"。「」、・ヲァーアワン゛゜"},
+        {u"ﾞｶ", u"゛カ"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.Expected, WidenKana(r.Text)) << "WidenKana(" << PrintToString(r.Text) << ")";
+    }
+}
+
+TEST(CharacterTests, CompareTheSignedCodes) {
+    struct Row {
+        std::u16string Text;
+        bool PrintableAscii, AsciiOrKana, EightBit;
+    };
+    const Row rows[] = {
+        {u"", true, true, false},       {u"a b~", true, true, false},
+        {u"a\tb", false, false, false}, {u"あ", false, false, false},
+        {u"ｱ", false, true, true},      {u"ｱｲｳ", false, true, true},
+        {u"ﾀ", false, false, true},     {u"\x7F", false, false, false},
+        {u"¥", false, false, false},    {u"é", false, false, false},
+    };
+    for (const Row& r : rows) {
+        const std::string text = PrintToString(r.Text);
+        EXPECT_EQ(r.PrintableAscii, IsPrintableAscii(r.Text)) << "IsPrintableAscii(" << text << ")";
+        EXPECT_EQ(r.AsciiOrKana, IsAsciiOrKana(r.Text)) << "IsAsciiOrKana(" << text << ")";
+        EXPECT_EQ(r.EightBit, HasEightBit(r.Text)) << "HasEightBit(" << text << ")";
+    }
+}
+
+} // namespace
+} // namespace mirtaz
