@@ -21,3 +21,8 @@ test: build build-asan
 
 bench: build
 	@for b in build/bin/bench_*; do "$$b"; done
+
+.PHONY: package
+# The Debian package, build/mirtaz_<version>_amd64.deb.
+package: build
+	@cmake --build --preset default --target package
