@@ -26,3 +26,13 @@ bench: build
 # The Debian package, build/mirtaz_<version>_amd64.deb.
 package: build
 	@cmake --build --preset default --target package
+
+.PHONY: deps-windows test-windows
+deps-windows:
+	@scripts/install-deps windows
+
+# The portable core and its tests cross-compiled for Windows (mingw-w64) and run under Wine.
+test-windows: deps-windows
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows
+	ctest --preset windows

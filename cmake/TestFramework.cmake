@@ -12,11 +12,22 @@ if(BUILD_TESTING)
         foreach(lib gtest gtest_main gmock gmock_main)
             # Not our sources: built as they come, without our warning flags' noise.
             target_compile_options(${lib} PRIVATE -w)
-            add_library(GTest::${lib} ALIAS ${lib})
+            if(NOT TARGET GTest::${lib})
+                add_library(GTest::${lib} ALIAS ${lib})
+            endif()
         endforeach()
     else()
         find_package(GTest REQUIRED)
     endif()
     include(GoogleTest)
     include(${CMAKE_CURRENT_LIST_DIR}/TestTools.cmake)
+endif()
+
+# No include crosses the layers; the check itself is proven on a tree with a crossing of each kind.
+if(BUILD_TESTING)
+    add_test(NAME layers_no_crossing
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake)
+    add_test(NAME layers_check_refuses_crossings
+        COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake
+                -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/tests/layers -P ${CMAKE_CURRENT_LIST_DIR}/tests/CheckLayersTest.cmake)
 endif()
