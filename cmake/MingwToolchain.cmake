@@ -16,5 +16,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(MIRTAZ_WINE NAMES wine64 wine HINTS /usr/lib/wine)
 if(MIRTAZ_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${MIRTAZ_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${MIRTAZ_WINE}
+                                     ${CMAKE_BINARY_DIR}/wineprefix)
 endif()
