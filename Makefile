@@ -21,3 +21,22 @@ test: build build-asan
 
 bench: build
 	@for b in build/bin/bench_*; do "$$b"; done
+
+.PHONY: package
+# The Debian package, build/mirtaz_<version>_amd64.deb.
+package: build
+	@cmake --build --preset default --target package
+
+.PHONY: deps-windows test-windows
+deps-windows:
+	@scripts/install-deps windows
+
+# The portable core and its tests cross-compiled for Windows (mingw-w64) and run under Wine.
+test-windows: deps-windows
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows
+	ctest --preset windows
+
+# About three minutes on a clean two-core machine, the packages' download included: part of the
+# whole suite, so the Windows half is proven on every run.
+test: test-windows

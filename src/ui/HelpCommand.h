@@ -14,8 +14,12 @@ struct HelpViewer {
     QString File;    // the help file's full path
 };
 
-// The viewer and help file for a program in `programFolder`.
+// The viewer and help file for a program in `programFolder`; each platform's file
+// (HelpCommandPosix.cpp, HelpCommandWindows.cpp) has its own.
 HelpViewer PlatformHelpViewer(const QString& programFolder);
+
+// `fileName` in `folder` (JoinPath), with the platform's separators.
+QString HelpFilePath(const QString& folder, const QString& fileName);
 
 // Starts the viewer with the file's path as its one argument, then closes the About window.
 void ShowHelp(ProgramLauncher& launcher, const QString& programFolder, AboutWindowHolder& about);

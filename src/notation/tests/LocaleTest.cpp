@@ -14,9 +14,17 @@ class DecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(nullptr, std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        // The POSIX name, then the Windows names of the same locale.
+        const char* set = nullptr;
+        for (const char* name : {"de_DE.UTF-8", "de-DE", "German_Germany.1252"}) {
+            if (set == nullptr) {
+                set = std::setlocale(LC_ALL, name);
+            }
+        }
+        ASSERT_NE(nullptr, set)
             << "the locale de_DE.UTF-8 is missing; the dependency installer provides it "
                "(Debian package locales-all)";
+        ASSERT_STREQ(",", std::localeconv()->decimal_point);
     }
     void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
 

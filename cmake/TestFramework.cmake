@@ -1,0 +1,33 @@
+# BUILD_TESTING=OFF builds the program and its libraries without GoogleTest or any test tool.
+option(BUILD_TESTING "Build the tests (needs GoogleTest)" ON)
+# A cross build has no GoogleTest for its target: it builds one from these sources instead
+# (Debian: /usr/src/googletest).
+set(MIRTAZ_GTEST_SOURCE_DIR "" CACHE PATH "GoogleTest sources to build with the project's compiler")
+
+if(BUILD_TESTING)
+    enable_testing()
+    if(MIRTAZ_GTEST_SOURCE_DIR)
+        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+        add_subdirectory(${MIRTAZ_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+        foreach(lib gtest gtest_main gmock gmock_main)
+            # Not our sources: built as they come, without our warning flags' noise.
+            target_compile_options(${lib} PRIVATE -w)
+            if(NOT TARGET GTest::${lib})
+                add_library(GTest::${lib} ALIAS ${lib})
+            endif()
+        endforeach()
+    else()
+        find_package(GTest REQUIRED)
+    endif()
+    include(GoogleTest)
+    include(${CMAKE_CURRENT_LIST_DIR}/TestTools.cmake)
+endif()
+
+# No include crosses the layers; the check itself is proven on a tree with a crossing of each kind.
+if(BUILD_TESTING)
+    add_test(NAME layers_no_crossing
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake)
+    add_test(NAME layers_check_refuses_crossings
+        COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake
+                -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/tests/layers -P ${CMAKE_CURRENT_LIST_DIR}/tests/CheckLayersTest.cmake)
+endif()

@@ -1,0 +1,16 @@
+# Every outside program a test needs, looked up once here; a test whose tools are missing is not
+# added. The scripts then call them by name.
+if(NOT WIN32)
+    find_package(X11)
+    find_program(MIRTAZ_XVFB Xvfb)
+    find_program(MIRTAZ_XDOTOOL xdotool)
+    find_program(MIRTAZ_XWININFO xwininfo)
+    find_program(MIRTAZ_XDPYINFO xdpyinfo)
+    find_program(MIRTAZ_SETXKBMAP setxkbmap)
+    find_program(MIRTAZ_XCLIP xclip)
+    find_program(MIRTAZ_DPKG_DEB dpkg-deb)
+    find_program(MIRTAZ_DPKG_SHLIBDEPS dpkg-shlibdeps)
+    find_program(MIRTAZ_FILE file)
+    find_program(MIRTAZ_DESKTOP_FILE_VALIDATE desktop-file-validate)
+    find_program(MIRTAZ_APPSTREAMCLI appstreamcli)
+endif()
