@@ -17,18 +17,28 @@ bool IsNoBreakSpace(char16_t c) {
 
 } // namespace
 
+std::optional<char16_t> NarrowChar(char16_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) {
+        return static_cast<char16_t>(c - 0xFF01 + 0x21);
+    }
+    if (c == 0x3000 || IsNoBreakSpace(c)) {
+        return u' ';
+    }
+    if (c == 0x2212) {
+        return u'-';
+    }
+    if (IsInvisibleFormat(c)) {
+        return std::nullopt;
+    }
+    return c;
+}
+
 std::u16string NarrowText(std::u16string_view text) {
     std::u16string result;
     result.reserve(text.size());
     for (const char16_t c : text) {
-        if (c >= 0xFF01 && c <= 0xFF5E) {
-            result.push_back(static_cast<char16_t>(c - 0xFF01 + 0x21));
-        } else if (c == 0x3000 || IsNoBreakSpace(c)) {
-            result.push_back(u' ');
-        } else if (c == 0x2212) {
-            result.push_back(u'-');
-        } else if (!IsInvisibleFormat(c)) {
-            result.push_back(c);
+        if (const std::optional<char16_t> narrow = NarrowChar(c)) {
+            result.push_back(*narrow);
         }
     }
     return result;

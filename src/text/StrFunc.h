@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,5 +56,8 @@ std::u16string VersionText();
 // from web pages and office programs is cleaned as a reader means it: U+2212 MINUS SIGN
 // becomes "-", no-break spaces become spaces, invisible format characters are removed.
 std::u16string NarrowText(std::u16string_view text);
+
+// NarrowText of one character: its narrow form, or nothing for an invisible format character.
+std::optional<char16_t> NarrowChar(char16_t c);
 
 } // namespace mirtaz
