@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -165,6 +166,29 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
     painter.drawRect(shadow.adjusted(0, 0, -1, -1));
 }
 
+namespace {
+
+QMargins FrameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame that the window manager put around a window of this program already shown; none
+// when no window is shown or nothing frames them.
+QMargins FrameOfShownWindows() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowType() == Qt::Window &&
+            !FrameOf(*widget).isNull()) {
+            return FrameOf(*widget);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 void AboutWindowHolder::Show() {
     if (IsOpen()) {
         window_->raise();
@@ -173,10 +197,17 @@ void AboutWindowHolder::Show() {
     }
     window_ = new AboutWindow();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The platform window knows its frame once it exists; centre the frame, not the client.
+        // The frame, not the client area, is centred. Some platforms know the frame once the
+        // native window exists; an X11 window manager adds it only once the window is shown,
+        // so there it is taken to be that of a window already shown.
         window_->winId();
-        const QRect frame = window_->frameGeometry();
-        window_->move(screen->availableGeometry().center() - frame.center() + frame.topLeft());
+        const QMargins own = FrameOf(*window_);
+        const QMargins frame = own.isNull() ? FrameOfShownWindows() : own;
+        QRect outer(QPoint(), window_->size().grownBy(frame));
+        outer.moveCenter(screen->availableGeometry().center());
+        // A window's position is that of its frame once the frame is known, else its client's.
+        window_->move(own.isNull() ? outer.topLeft() + QPoint(frame.left(), frame.top())
+                                   : outer.topLeft());
     }
     window_->show();
     window_->raise();
