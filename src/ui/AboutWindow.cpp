@@ -16,6 +16,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace mirtaz::ui {
 
@@ -187,6 +188,32 @@ QMargins FrameOfShownWindows() {
     return {};
 }
 
+// How long a window manager may take to frame a window: 20 polls of 50 ms.
+constexpr int FramePolls = 20;
+constexpr int FramePollMilliseconds = 50;
+
+// Should the window manager frame the window otherwise than the window taken as example, the
+// frame is centred again as soon as it is known.
+void CentreFrameOnceKnown(const QPointer<AboutWindow>& window, int pollsLeft) {
+    QTimer::singleShot(FramePollMilliseconds, window, [window, pollsLeft] {
+        const QScreen* screen = window ? window->screen() : nullptr;
+        if (screen == nullptr) {
+            return;
+        }
+        if (FrameOf(*window).isNull()) {
+            if (pollsLeft > 1) {
+                CentreFrameOnceKnown(window, pollsLeft - 1);
+            }
+            return;
+        }
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        if (frame.topLeft() != window->frameGeometry().topLeft()) {
+            window->move(frame.topLeft());
+        }
+    });
+}
+
 } // namespace
 
 void AboutWindowHolder::Show() {
@@ -212,6 +239,7 @@ void AboutWindowHolder::Show() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    CentreFrameOnceKnown(window_, FramePolls);
 }
 
 void AboutWindowHolder::Close() {

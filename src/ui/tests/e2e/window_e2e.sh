@@ -220,39 +220,52 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ "$(cat "$work/holder.out")" == ready ]] || fail "could not take the clipboard"
-began=$SECONDS
+began=$(date +%s%3N)
 xdotool key ctrl+v
 message=$(wait_window "Mirtaz" 30) || fail "an unanswered paste showed no message"
-waited=$((SECONDS - began))
-echo "ok: paste failure reported after ${waited} s"
-((waited <= 6)) || fail "the user waited ${waited} s for an unanswered clipboard"
+waited=$(($(date +%s%3N) - began))
+echo "ok: paste failure reported after ${waited} ms"
+# One wait for the owner (Qt's 5 s clipboard timeout), not one for each question asked of it.
+((waited < 9500)) || fail "the user waited ${waited} ms for an unanswered clipboard"
 xdotool windowfocus --sync "$message"
 keys Return
 kill "$holder"
 xdotool windowfocus --sync "$window"
 check "an unanswered paste keeps the display" "7" "$(display_text)"
 
-# Under a window manager the About window's frame is centred on the screen.
+# Under a window manager, running before the program as on a desktop, the About window's frame
+# is centred on the screen.
+close_window
 cat >"$work/twmrc" <<'TWMRC'
 RandomPlacement
 UsePPosition "on"
+DecorateTransients
 NoGrabServer
 TWMRC
-twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
-pids+=($!)
+# twm reads its fonts' names in the C locale.
+LC_ALL=C twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
+wm=$!
+pids+=("$wm")
 sleep 1
-xdotool windowfocus --sync "$window"
+kill -0 "$wm" 2>/dev/null || fail "the window manager did not start: $(cat "$work/twm.log")"
+start
 keys alt+h a
 about=$(wait_window "ミルタズ バージョン情報" 10) || fail "no About window under the window manager"
 sleep 1
-frame=$(xwininfo -id "$about" -tree | awk '/Parent window id:/ {print $4}')
+# The frame is the window's ancestor just below the root.
+frame=$about
+while ! xwininfo -id "$frame" -tree | grep -q 'Parent window id: .*(the root window)'; do
+    frame=$(xwininfo -id "$frame" -tree | awk '/Parent window id:/ {print $4}')
+done
+[[ "$frame" != "$about" ]] || fail "the window manager put no frame around the About window"
 read -r fx fy fwidth fheight < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4}
     /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-(( fheight > $(xwininfo -id "$about" | awk '/Height:/ {print $2}') )) || fail "the About window has no frame"
 dx=$((fx + fwidth / 2 - 512))
 dy=$((fy + fheight / 2 - 384))
-((dx * dx + dy * dy <= 8)) || fail "the About frame's centre is off the screen's by $dx, $dy"
-echo "ok: About frame centred ($dx, $dy)"
+# Within 3 pixels: the measure and Qt round halves differently; the fault was 10 pixels.
+((dx * dx <= 9 && dy * dy <= 9)) ||
+    fail "the About frame's centre is off the screen's by $dx, $dy: frame $fx $fy $fwidth $fheight"
+echo "ok: About frame centred ($dx, $dy): frame $fx $fy $fwidth $fheight"
 xdotool windowfocus --sync "$about"
 keys Escape
 close_window
