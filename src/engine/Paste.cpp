@@ -27,6 +27,9 @@ constexpr Replacement PasteReplacements[] = {
 };
 
 char16_t Replaced(char16_t c) {
+    if (c < 0x80 && c != u',' && c != u':' && c != u';') {
+        return c; // the common case, digits and points, without a look at the table
+    }
     for (const Replacement& r : PasteReplacements) {
         if (c == r.Find) {
             return r.Replace;
@@ -39,8 +42,8 @@ char16_t Replaced(char16_t c) {
 // long the text. Base 10 drops the separators here, as its reader would, so that the reader
 // need not copy the text again.
 std::u16string CleanPastedText(std::u16string_view pasted, bool keepSeparators) {
-    std::u16string text;
-    text.reserve(pasted.size());
+    std::u16string text(pasted.size(), u'\0');
+    char16_t* out = text.data();
     for (const char16_t original : pasted) {
         const std::optional<char16_t> narrow = NarrowChar(original);
         if (!narrow) {
@@ -48,9 +51,10 @@ std::u16string CleanPastedText(std::u16string_view pasted, bool keepSeparators) 
         }
         const char16_t c = Replaced(*narrow);
         if (c != u'\'' || keepSeparators) {
-            text.push_back(c);
+            *out++ = c;
         }
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
