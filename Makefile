@@ -12,7 +12,10 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 
-run: build
+# Only the program and its help document, quietly: the build's output is shown when it fails.
+run: deps
+	@out=$$(cmake --preset default 2>&1 && cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
+		|| { printf '%s\n' "$$out" >&2; exit 1; }
 	@build/bin/mirtaz
 
 test: build build-asan

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -65,5 +67,23 @@ void PasteLargeText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size() * 2));
 }
 BENCHMARK(PasteLargeText)->Unit(benchmark::kMillisecond);
+
+// 100 MB of text as other programs write times and angles: full-width digits and colons, unit
+// characters, prime signs, no-break and zero-width spaces, all cleaned in the one pass.
+void PasteHundredMegabytes(benchmark::State& state) {
+    const std::u16string_view piece = u"１２：３４，５６ 12°34′56″\u00a0時分秒\u200b";
+    std::u16string text;
+    text.reserve(50'000'000 + piece.size());
+    while (text.size() < 50'000'000) {
+        text += piece;
+    }
+    Calculator calc = StartedCalculator();
+    for (auto _ : state) {
+        calc.Paste(text);
+        benchmark::DoNotOptimize(calc.Display().lblDisp.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size() * 2));
+}
+BENCHMARK(PasteHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -9,8 +9,6 @@ namespace mirtaz {
 
 namespace {
 
-constexpr std::size_t DisplayWidth = 15; // characters; one more for a leading "-"
-
 std::u16string_view TrimSpaces(std::u16string_view text) {
     const auto first = text.find_first_not_of(u' ');
     if (first == std::u16string_view::npos) {

@@ -6,7 +6,7 @@
 namespace mirtaz {
 
 namespace {
-constexpr std::int32_t MaxEntryLength = 15;
+constexpr auto MaxEntryLength = static_cast<std::int32_t>(DisplayWidth);
 constexpr std::int32_t MaxSeparators = 2;
 } // namespace
 

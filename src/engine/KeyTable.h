@@ -9,6 +9,9 @@
 
 namespace mirtaz {
 
+// Key sizes, like every position on screen, are in twips: 15 make one (logical) pixel.
+inline constexpr int TwipsPerPixel = 15;
+
 enum class KeyColour { Grey, Dark, Orange };
 
 struct KeyInfo {

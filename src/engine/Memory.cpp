@@ -1,8 +1,5 @@
 // The memory register. It survives reset and lives until the program ends.
 #include "engine/Calculator.h"
-#include "notation/ValueWriter.h"
-
-#include <cmath>
 
 namespace mirtaz {
 
@@ -19,21 +16,13 @@ void Calculator::MemoryAddSub() {
     display_.lblMemory = state_.MemoryValue != 0 ? std::u16string(MemoryMark) : std::u16string();
 }
 
+// Shown as "=" shows a result, in the current notation: a detour through a decimal text cut to
+// the display width would show a value other than the one held (2'04'14.9999999 for 2'04'15).
 void Calculator::MemoryRecall() {
-    if (!std::isfinite(state_.MemoryValue)) {
-        ShowError();
-        return;
+    // A register the display cannot hold shows the error mark and changes nothing else.
+    if (ShowValue(state_.MemoryValue)) {
+        state_.CurrentValue = state_.MemoryValue;
     }
-    const DisplayState before = display_;
-    ShowDisplay(GeneralDecimal(state_.MemoryValue));
-    ReadDisplay();
-    if (ErrorShown()) {
-        display_.lblDisp = before.lblDisp; // a register too large to show leaves the display
-        display_.lblDispToolTip = before.lblDispToolTip;
-        return;
-    }
-    // The decimal text may have lost digits to the display width; compute with the register.
-    state_.CurrentValue = state_.MemoryValue;
 }
 
 void Calculator::MemoryClear() {

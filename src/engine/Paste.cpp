@@ -4,6 +4,8 @@
 #include "notation/EntryReader.h"
 #include "text/StrFunc.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace mirtaz {
@@ -11,25 +13,56 @@ namespace mirtaz {
 namespace {
 
 struct Replacement {
-    std::u16string_view Find;
-    std::u16string_view Replace;
+    char16_t Find;
+    char16_t Replace;
 };
 
-// Applied in order, each to the whole text. Degree, hour and minute signs become the place
-// separator; second signs become a point, so a number ending in one reads as that number.
+// Degree, hour and minute signs become the place separator; second signs become a point, so a
+// number ending in one reads as that number. Every row is one character for one character and
+// no replacement makes a character that another row finds, so applying them all to each
+// character at once gives what applying them in turn to the whole text gives.
 constexpr Replacement PasteReplacements[] = {
-    {u",", u"'"}, {u":", u"'"},  {u";", u"'"},  {u"°", u"'"},  {u"′", u"'"},
-    {u"″", u"."}, {u"度", u"'"}, {u"時", u"'"}, {u"分", u"'"}, {u"秒", u"."},
+    {u',', u'\''}, {u':', u'\''},  {u';', u'\''},  {u'°', u'\''},  {u'′', u'\''},
+    {u'″', u'.'},  {u'度', u'\''}, {u'時', u'\''}, {u'分', u'\''}, {u'秒', u'.'},
 };
+
+char16_t Replaced(char16_t c) {
+    if (c < 0x80 && c != u',' && c != u':' && c != u';') {
+        return c; // the common case, digits and points, without a look at the table
+    }
+    for (const Replacement& r : PasteReplacements) {
+        if (c == r.Find) {
+            return r.Replace;
+        }
+    }
+    return c;
+}
+
+// The pasted text narrowed and with the replacements applied, in one pass and one copy however
+// long the text. Base 10 drops the separators here, as its reader would, so that the reader
+// need not copy the text again.
+std::u16string CleanPastedText(std::u16string_view pasted, bool keepSeparators) {
+    std::u16string text(pasted.size(), u'\0');
+    char16_t* out = text.data();
+    for (const char16_t original : pasted) {
+        const std::optional<char16_t> narrow = NarrowChar(original);
+        if (!narrow) {
+            continue;
+        }
+        const char16_t c = Replaced(*narrow);
+        if (c != u'\'' || keepSeparators) {
+            *out++ = c;
+        }
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return text;
+}
 
 } // namespace
 
 void Calculator::Paste(std::u16string_view pasted) {
-    std::u16string text = NarrowText(pasted);
-    for (const auto& r : PasteReplacements) {
-        text = ReplaceAll(text, r.Find, r.Replace);
-    }
-    const double value = ParseNotation(text, CurrentNotation());
+    const Notation notation = CurrentNotation();
+    const double value = ParseNotation(CleanPastedText(pasted, UsesPlaces(notation)), notation);
     if (!ShowValue(value)) {
         return;
     }

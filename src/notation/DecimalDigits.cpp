@@ -9,7 +9,6 @@ namespace mirtaz {
 
 namespace {
 
-constexpr int MaxSignificant = 15;
 constexpr int MaxFraction = 13;
 
 // Room for a scientific text of 15 digits or a fixed-point one of a number below 10.

@@ -6,6 +6,9 @@
 
 namespace mirtaz {
 
+// The significant digits a display text of a value keeps: all that a double holds reliably.
+inline constexpr int MaxSignificant = 15;
+
 // A magnitude as d.ddd x 10^exponent.
 struct SignificantDigits {
     std::string digits; // at least one digit, no trailing zeros ("0" for zero)

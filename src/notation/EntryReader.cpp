@@ -41,7 +41,10 @@ int Padding(std::int16_t pointPosition, int separators) {
 
 double ParseNotation(std::u16string_view text, const Notation& notation) {
     if (!UsesPlaces(notation)) {
-        return NumberValue(ReplaceAll(text, u"'", u""));
+        // Copied only when there is a separator to drop: a long pasted text arrives without.
+        return text.find(Separator) == std::u16string_view::npos
+                   ? NumberValue(text)
+                   : NumberValue(ReplaceAll(text, u"'", u""));
     }
     bool negative = false;
     const std::u16string_view rest = TakeLeadingMinus(text, negative);

@@ -9,10 +9,6 @@ namespace mirtaz {
 
 namespace {
 
-constexpr int MaxSignificant = 15;
-// The display shows this many characters, one more for a leading "-".
-constexpr std::size_t DisplayWidth = 15;
-
 void AppendPlain(std::string& text, const SignificantDigits& s) {
     if (s.exponent < 0) {
         text += "0.";

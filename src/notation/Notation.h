@@ -1,9 +1,13 @@
 // The notation settings that the reader and writer of places take as arguments.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace mirtaz {
+
+// The display shows this many characters, one more for a leading "-"; an entry holds as many.
+inline constexpr std::size_t DisplayWidth = 15;
 
 struct Notation {
     std::int16_t DisplaySystem = 60; // base: 60, 12 or 10

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace mirtaz {
@@ -57,7 +58,10 @@ bool TakeSign(Cursor& cursor) {
 
 // The digits of a number as 0.<digits> x 10^exponent, leading zeros dropped.
 struct Mantissa {
-    std::array<char, KeptDigits + 1> digits{};
+    // Not cleared: only the first `count` are read. A text of many short numbers (a long paste)
+    // reads one Mantissa for each, and clearing 800 bytes each time cost more than the reading.
+    std::array<char, KeptDigits> digits;
+    bool sticky = false; // a nonzero digit beyond the kept ones
     int count = 0;
     bool anyDigit = false;
     std::int64_t exponent = 0;
@@ -71,7 +75,7 @@ struct Mantissa {
         if (count < KeptDigits) {
             digits[count++] = static_cast<char>(c);
         } else if (c != u'0') {
-            digits[KeptDigits] = '1'; // sticky digit: keeps the rounding direction right
+            sticky = true; // keeps the rounding direction right
         }
         exponent += afterPoint ? 0 : 1;
     }
@@ -94,6 +98,31 @@ std::int64_t ReadExponent(Cursor& cursor) {
     return negative ? -exponent : exponent;
 }
 
+// The short numbers of everyday texts without a text conversion: up to 15 digits are an exact
+// integer of a double, and so is 10^k up to 10^22, so one multiplication or division by it is
+// the correctly rounded value. Nothing when the number is not of that kind.
+std::optional<double> FastCompose(const Mantissa& mantissa, std::int64_t exponent) {
+    constexpr int MaxExactDigits = 15;
+    constexpr std::int64_t MaxExactPower = 22;
+    if (mantissa.sticky || mantissa.count > MaxExactDigits) {
+        return std::nullopt;
+    }
+    const std::int64_t scale = exponent - mantissa.count; // value = digits x 10^scale
+    if (scale < -MaxExactPower || scale > MaxExactPower) {
+        return std::nullopt;
+    }
+    std::int64_t digits = 0;
+    for (int i = 0; i < mantissa.count; ++i) {
+        digits = digits * 10 + (mantissa.digits[static_cast<std::size_t>(i)] - '0');
+    }
+    double power = 1.0;
+    for (std::int64_t k = scale < 0 ? -scale : scale; k > 0; --k) {
+        power *= 10.0; // exact up to 10^22
+    }
+    const auto value = static_cast<double>(digits);
+    return scale < 0 ? value / power : value * power;
+}
+
 double Compose(const Mantissa& mantissa, std::int64_t exponent) {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     if (exponent > OverflowExponent) {
@@ -102,10 +131,13 @@ double Compose(const Mantissa& mantissa, std::int64_t exponent) {
     if (exponent < UnderflowExponent) {
         return 0.0;
     }
+    if (const std::optional<double> exact = FastCompose(mantissa, exponent)) {
+        return *exact;
+    }
     std::string text = "0.";
     text.append(mantissa.digits.data(), static_cast<std::size_t>(mantissa.count));
-    if (mantissa.digits[KeptDigits] != '\0') {
-        text.push_back(mantissa.digits[KeptDigits]);
+    if (mantissa.sticky) {
+        text.push_back('1');
     }
     text.push_back('e');
     text += std::to_string(exponent);

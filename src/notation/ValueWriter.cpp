@@ -57,9 +57,11 @@ std::u16string FormatNotation(double value, const Notation& notation) {
     const int mm = DivideDigits(highest, base);
 
     std::string text(lowest < 0 ? 1 : 0, '-');
-    if (notation.PointPosition == 2 || highest != "0") {
+    // Minute mode writes three places too: its reader takes two places as degrees and minutes,
+    // so "0'30" would read back as 30 minutes where it meant half a minute.
+    if (notation.PointPosition == 2 || notation.PointPosition == 1 || highest != "0") {
         text += highest + "'" + AtLeastTwoDigits(mm) + "'" + AtLeastTwoDigits(ss);
-    } else if (mm > 0 || notation.PointPosition == 1) {
+    } else if (mm > 0) {
         text += std::to_string(mm) + "'" + AtLeastTwoDigits(ss);
     } else {
         text += std::to_string(ss);

@@ -25,8 +25,10 @@ std::u16string GeneralDecimal(double value);
 
 // The display text of a value in units: a plain decimal number in base 10; up to three places
 // separated by "'" (two digits for every place but the highest, which has no upper limit) and
-// the lowest place's decimal fraction in bases 60 and 12. The places and the fraction come from
-// value x UnitScale rounded like FixedPattern, so a place never shows the base itself
+// the lowest place's decimal fraction in bases 60 and 12; always three places in degree and
+// minute modes, so that every text written reads back as the value it stands for. The places and
+// the fraction come from value x UnitScale rounded like FixedPattern, so a place never shows the
+// base itself
 // ("3'00'00", never "2'59'60"); places of values beyond 2^53 are exact for that rounded number.
 // "-" when value x UnitScale is negative. The empty text when value x UnitScale is not finite.
 std::u16string FormatNotation(double value, const Notation& notation);

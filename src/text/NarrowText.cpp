@@ -2,33 +2,12 @@
 
 namespace mirtaz {
 
-namespace {
-
-// Characters that carry no meaning for a reader of numbers but break them apart: zero-width
-// spaces and joiners, direction marks and embeddings, word joiners, isolates and the BOM.
-bool IsInvisibleFormat(char16_t c) {
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
-bool IsNoBreakSpace(char16_t c) {
-    return c == 0x00A0 || c == 0x202F || c == 0x2007;
-}
-
-} // namespace
-
 std::u16string NarrowText(std::u16string_view text) {
     std::u16string result;
     result.reserve(text.size());
     for (const char16_t c : text) {
-        if (c >= 0xFF01 && c <= 0xFF5E) {
-            result.push_back(static_cast<char16_t>(c - 0xFF01 + 0x21));
-        } else if (c == 0x3000 || IsNoBreakSpace(c)) {
-            result.push_back(u' ');
-        } else if (c == 0x2212) {
-            result.push_back(u'-');
-        } else if (!IsInvisibleFormat(c)) {
-            result.push_back(c);
+        if (const std::optional<char16_t> narrow = NarrowChar(c)) {
+            result.push_back(*narrow);
         }
     }
     return result;

@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace mirtaz::ui {
 
@@ -165,6 +167,55 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
     painter.drawRect(shadow.adjusted(0, 0, -1, -1));
 }
 
+namespace {
+
+QMargins FrameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame that the window manager put around a window of this program already shown; none
+// when no window is shown or nothing frames them.
+QMargins FrameOfShownWindows() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowType() == Qt::Window &&
+            !FrameOf(*widget).isNull()) {
+            return FrameOf(*widget);
+        }
+    }
+    return {};
+}
+
+// How long a window manager may take to frame a window: 20 polls of 50 ms.
+constexpr int FramePolls = 20;
+constexpr int FramePollMilliseconds = 50;
+
+// Should the window manager frame the window otherwise than the window taken as example, the
+// frame is centred again as soon as it is known.
+void CentreFrameOnceKnown(const QPointer<AboutWindow>& window, int pollsLeft) {
+    QTimer::singleShot(FramePollMilliseconds, window, [window, pollsLeft] {
+        const QScreen* screen = window ? window->screen() : nullptr;
+        if (screen == nullptr) {
+            return;
+        }
+        if (FrameOf(*window).isNull()) {
+            if (pollsLeft > 1) {
+                CentreFrameOnceKnown(window, pollsLeft - 1);
+            }
+            return;
+        }
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        if (frame.topLeft() != window->frameGeometry().topLeft()) {
+            window->move(frame.topLeft());
+        }
+    });
+}
+
+} // namespace
+
 void AboutWindowHolder::Show() {
     if (IsOpen()) {
         window_->raise();
@@ -173,14 +224,22 @@ void AboutWindowHolder::Show() {
     }
     window_ = new AboutWindow();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The platform window knows its frame once it exists; centre the frame, not the client.
+        // The frame, not the client area, is centred. Some platforms know the frame once the
+        // native window exists; an X11 window manager adds it only once the window is shown,
+        // so there it is taken to be that of a window already shown.
         window_->winId();
-        const QRect frame = window_->frameGeometry();
-        window_->move(screen->availableGeometry().center() - frame.center() + frame.topLeft());
+        const QMargins own = FrameOf(*window_);
+        const QMargins frame = own.isNull() ? FrameOfShownWindows() : own;
+        QRect outer(QPoint(), window_->size().grownBy(frame));
+        outer.moveCenter(screen->availableGeometry().center());
+        // A window's position is that of its frame once the frame is known, else its client's.
+        window_->move(own.isNull() ? outer.topLeft() + QPoint(frame.left(), frame.top())
+                                   : outer.topLeft());
     }
     window_->show();
     window_->raise();
     window_->activateWindow();
+    CentreFrameOnceKnown(window_, FramePolls);
 }
 
 void AboutWindowHolder::Close() {

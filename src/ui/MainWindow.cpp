@@ -8,6 +8,7 @@
 #include "ui/HelpCommand.h"
 #include "ui/KeyboardTranslation.h"
 #include "ui/Keypad.h"
+#include "ui/MenuBarKeys.h"
 #include "ui/StartUp.h"
 #include "ui/Twips.h"
 #include "ui/WindowReSize.h"
@@ -77,7 +78,6 @@ QLabel* MainWindow::AddLabel(const char* name, QRect twips, Qt::Alignment alignm
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     label->setFocusPolicy(Qt::NoFocus);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Opaque: the window-background colour behind button-text coloured text.
     label->setAutoFillBackground(true);
     QPalette colours = label->palette();
@@ -103,6 +103,10 @@ void MainWindow::BuildPanel() {
     lblDisp_ = AddLabel("lblDisp", {480, 30, 2940, 360}, Qt::AlignRight, 18);
     lblMemory_ = AddLabel("lblMemory", {3480, 30, 195, 180}, Qt::AlignHCenter, 9);
     lblStatus_ = AddLabel("lblStatus", {3480, 210, 195, 180}, Qt::AlignHCenter, 9);
+    // Only the display has a tooltip; the others let the mouse through to the window.
+    for (QLabel* label : {lblMode_, lblPosition_, lblMemory_, lblStatus_}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 void MainWindow::BuildKeys() {
@@ -110,12 +114,13 @@ void MainWindow::BuildKeys() {
         auto* key = new KeyPicture(i, client_);
         // As designed: four rows from 840 twips down, moved into the grid at start-up.
         key->move(TwipsToPixels(120 + 540 * (i % 7)), TwipsToPixels(840 + 420 * (i / 7)));
-        connect(key, &KeyPicture::Pressed, this, &MainWindow::PressFromKeypad);
+        connect(key, &KeyPicture::Pressed, this, &MainWindow::PressKey);
         connect(key, &KeyPicture::Released, this, [this] { ShowKeysUp(); });
         keys_[static_cast<std::size_t>(i)] = key;
     }
     // The error mark lies above everything, covering the base and unit indicators.
     lblErr_ = AddLabel("lblErr", {240, 30, 180, 360}, Qt::AlignHCenter, 18);
+    lblErr_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QAction* MainWindow::AddCommand(QMenu* menu, const char* name, const QString& caption,
@@ -136,8 +141,7 @@ QAction* MainWindow::AddNotationCommand(QMenu* menu, const char* name, const QSt
     action->setShortcut(shortcut);
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, operation, argument] {
-        (calculator_.*operation)(argument);
-        ShowDisplayState();
+        Act([operation, argument](Calculator& calculator) { (calculator.*operation)(argument); });
     });
     return action;
 }
@@ -146,6 +150,7 @@ void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     // The window's own font is inherited by nothing; the menus keep the system's.
     bar->setFont(QApplication::font("QMenuBar"));
+    KeepKeysFromMenuBar(*bar);
 
     QMenu* mnuEdit = bar->addMenu(QStringLiteral("編集(&E)"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -209,22 +214,18 @@ void MainWindow::ShowDisplayState() {
     mnuSec_->setChecked(display.mnuSec);
 }
 
-void MainWindow::PressFromKeypad(std::int16_t index) {
-    calculator_.SetCurrentKey(index);
+void MainWindow::PressKey(std::int16_t index) {
     ShowKeyDown(index);
-    calculator_.PressKey();
-    ShowDisplayState();
+    Act([index](Calculator& calculator) { calculator.Press(index); });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     const VirtualKey key = TranslateKey(*event);
-    const std::int16_t index = calculator_.MapKey(key.Code, key.Modifiers);
-    ShowDisplayState();
+    std::int16_t index = -1;
+    // The map runs the notation combinations itself.
+    Act([&](Calculator& calculator) { index = calculator.MapKey(key.Code, key.Modifiers); });
     if (index >= 0) {
-        ShowKeyDown(index);
-        calculator_.SetCurrentKey(index);
-        calculator_.PressKey();
-        ShowDisplayState();
+        PressKey(index);
     }
     // Menu shortcuts and access keys were handled before the event got here.
     event->accept();
@@ -237,12 +238,37 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void MainWindow::Copy() {
     CopyDisplay(calculator_, services_.Clipboard, services_.Messages);
-    ShowDisplayState();
 }
 
 void MainWindow::Paste() {
-    PasteClipboard(calculator_, services_.Clipboard, services_.Messages);
-    ShowDisplayState();
+    Act([this](Calculator& calculator) {
+        PasteClipboard(calculator, services_.Clipboard, services_.Messages);
+    });
+}
+
+void MainWindow::LoadEngineSettings(std::int16_t top, std::int16_t left, std::int16_t system,
+                                    std::int16_t position) {
+    Act([=](Calculator& calculator) {
+        calculator.LoadWindowPosition(top, left);
+        calculator.LoadNotation(system, position);
+    });
+}
+
+void MainWindow::ShowLaidOut() {
+    Act([](Calculator& calculator) {
+        calculator.ResetLastKey();
+        calculator.ShowDisplaySystem();
+        calculator.ShowPointPosition();
+    });
+}
+
+void MainWindow::StartEngine() {
+    Act([](Calculator& calculator) {
+        // Reset first: while the error mark reads "E" the guard admits nothing else.
+        calculator.Press(KeyReset);
+        calculator.Press(KeyMemoryClear);
+        calculator.SetNotation(calculator.State().DisplaySystem, calculator.State().PointPosition);
+    });
 }
 
 void MainWindow::Help() {

@@ -1,6 +1,7 @@
 // fMain: the display panel, the menu bar and the keypad. The window shows what the engine
-// holds, and after every call into the engine it shows it again; nothing else writes a label,
-// the display's tooltip, the error mark's visibility or a check mark.
+// holds. It acts on the engine only through Act(), which shows the engine's display state
+// afterwards; nothing else writes a label, the display's tooltip, the error mark's visibility
+// or a check mark.
 #pragma once
 
 #include "engine/Calculator.h"
@@ -35,20 +36,27 @@ public:
     explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Calculator& Engine() { return calculator_; }
+    // Read only: whoever changes the engine goes through the window, which then shows it.
     const Calculator& Engine() const { return calculator_; }
     const MainWindowServices& Services() const { return services_; }
     AboutWindowHolder& About() { return about_; }
     KeyPicture& Key(std::int16_t index) { return *keys_[static_cast<std::size_t>(index)]; }
     const QLabel& ModeLabel() const { return *lblMode_; }
 
+    // A key press from the mouse or the keyboard alike: shows key `index` pressed, then works it.
+    void PressKey(std::int16_t index);
     // Shows key k pressed; other keys stay as they are.
     void ShowKeyDown(std::int16_t k);
     // Shows all 26 keys released.
     void ShowKeysUp();
-    // Brings every label, the display's tooltip, the error mark and the six check marks up to
-    // date with the engine.
-    void ShowDisplayState();
+
+    // The engine's part of start-up: the loaded window position and notation; then, once the
+    // keypad is laid out, LastKey -1 and the loaded base and unit; then the reset and
+    // memory-clear presses and the loaded notation applied.
+    void LoadEngineSettings(std::int16_t top, std::int16_t left, std::int16_t system,
+                            std::int16_t position);
+    void ShowLaidOut();
+    void StartEngine();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,6 +64,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The one way to act on the engine: runs `action` on it, then shows its display state.
+    template <typename Action> void Act(Action&& action) {
+        action(calculator_);
+        ShowDisplayState();
+    }
+    // Brings every label, the display's tooltip, the error mark and the six check marks up to
+    // date with the engine.
+    void ShowDisplayState();
+
     QLabel* AddLabel(const char* name, QRect twips, Qt::Alignment alignment, double points);
     void BuildPanel();
     void BuildKeys();
@@ -65,7 +82,6 @@ private:
     QAction* AddNotationCommand(QMenu* menu, const char* name, const QString& caption,
                                 const QKeySequence& shortcut,
                                 void (Calculator::*operation)(std::int16_t), std::int16_t argument);
-    void PressFromKeypad(std::int16_t index);
     void Copy();
     void Paste();
     void Help();

@@ -1,6 +1,7 @@
 #include "ui/Services.h"
 
 #include "VersionInfo.h"
+#include "ui/ClipboardOwner.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,6 +45,14 @@ std::optional<QString> QtClipboardService::GetText() {
     const QMimeData* data = clipboard->mimeData();
     if (data == nullptr) {
         return std::nullopt;
+    }
+    // Asked once: on X11 every question to an owner that does not answer waits out Qt's whole
+    // clipboard timeout again.
+    const QStringList formats = data->formats();
+    if (formats.isEmpty()) {
+        // No format at all: an empty clipboard, or an owner that never delivered its list.
+        return X11ClipboardHasOwner().value_or(false) ? std::nullopt
+                                                      : std::optional<QString>(QString());
     }
     return data->hasText() ? data->text() : QString();
 }

@@ -54,12 +54,7 @@ bool LoadMainWindow(MainWindow& window, InstanceLock& instance) {
     if (!StartUp(window, instance)) {
         return false;
     }
-    Calculator& calculator = window.Engine();
-    // Reset first: while the error mark reads "E" the guard admits nothing else.
-    calculator.Press(KeyReset);
-    calculator.Press(KeyMemoryClear);
-    calculator.SetNotation(calculator.State().DisplaySystem, calculator.State().PointPosition);
-    window.ShowDisplayState();
+    window.StartEngine();
     return true;
 }
 
@@ -68,8 +63,8 @@ bool StartUp(MainWindow& window, InstanceLock& instance) {
         return false;
     }
     const SavedSettings saved = LoadSettings(window.Services().Folders);
-    window.Engine().LoadWindowPosition(saved.WindowTop, saved.WindowLeft);
-    window.Engine().LoadNotation(saved.DisplaySystem, saved.PointPosition);
+    window.LoadEngineSettings(saved.WindowTop, saved.WindowLeft, saved.DisplaySystem,
+                              saved.PointPosition);
     LayoutKeys(window);
     return true;
 }
@@ -106,10 +101,7 @@ void LayoutKeys(MainWindow& window) {
     const QPoint saved(TwipsToPixels(state.WindowLeft), TwipsToPixels(state.WindowTop));
     window.move(OnSomeScreen(saved, window.frameGeometry().size()));
 
-    window.Engine().ResetLastKey();
-    window.Engine().ShowDisplaySystem();
-    window.Engine().ShowPointPosition();
-    window.ShowDisplayState();
+    window.ShowLaidOut();
 }
 
 void ShutDown(MainWindow& window) {

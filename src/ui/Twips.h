@@ -1,13 +1,13 @@
-// Positions and sizes are designed in twips; 15 twips make one logical pixel (Qt scales logical
-// pixels on high-DPI screens).
+// Positions and sizes are designed in twips; TwipsPerPixel of them make one logical pixel (Qt
+// scales logical pixels on high-DPI screens).
 #pragma once
+
+#include "engine/KeyTable.h"
 
 #include <QRect>
 #include <cmath>
 
 namespace mirtaz::ui {
-
-inline constexpr int TwipsPerPixel = 15;
 
 inline int TwipsToPixels(double twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));

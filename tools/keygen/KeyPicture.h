@@ -6,7 +6,8 @@
 
 namespace keygen {
 
-inline constexpr int TwipsPerPixel = 15;
+using mirtaz::TwipsPerPixel;
+
 // Outline, bevel and a one-pixel margin of face: what a press leaves in place.
 inline constexpr int FixedBorder = 3;
 

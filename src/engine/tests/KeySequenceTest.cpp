@@ -99,7 +99,7 @@ TEST(Operations, ComputeWithOnePendingOperator) {
         {Base10, Sec, "1 / 3 =", "0.3333333333333"},
         {Base12, Deg, "1 . 5 =", "1'06'00"},
         {Base12, Sec, "1 1 + 1 =", "1'00"},
-        {Base60, Min, ". 5 =", "0'30"},
+        {Base60, Min, ". 5 =", "0'00'30"},
         {Base60, Min, "9 0 . 2 5 =", "1'30'15"},
     });
 }
@@ -151,9 +151,12 @@ TEST(Memory, RegisterAndMark) {
         // "CM" does not read the open entry: "+" uses the previous value.
         {Base60, Sec, "7 = 5 CM +", "7", "＋"},
         // A change of unit keeps the number, not the quantity.
-        {Base60, Deg, "1 . 5 M+ min RM", "1'30", "", "Ｍ"},
+        {Base60, Deg, "1 . 5 M+ min RM", "0'01'30", "", "Ｍ"},
         {Base60, Deg, "1 . 5 M+ sec RM", "1.5", "", "Ｍ"},
         {Base60, Sec, "5 M- RM", "-5", "", "Ｍ"},
+        // The recalled register shows as "=" shows it, not through a cut decimal text.
+        {Base60, Deg, "1 ' 1 5 ' 3 0 M+ 0 ' 4 8 ' 4 5 M+ RM", "2'04'15", "", "Ｍ"},
+        {Base60, Deg, "1 ' 1 5 ' 3 0 M+ 0 ' 4 8 ' 4 5 M+ AC RM =", "2'04'15", "", "Ｍ"},
     });
 }
 
@@ -162,7 +165,7 @@ TEST(NotationSwitching, RedisplaysTheCurrentValue) {
         {Base60, Deg, "1 . 5 = b12", "1'06'00"},
         {Base60, Deg, "1 . 5 = b10", "1.5"},
         {Base60, Deg, "1 ' 3 0 sec", "1.5"},
-        {Base60, Deg, "1 ' 3 0 min", "1'30"},
+        {Base60, Deg, "1 ' 3 0 min", "0'01'30"},
         {Base60, Sec, "5 + 3 b12", "8"},
         {Base60, Sec, "5 + 3 b60", "8"},
         {Base60, Deg, "1 . 5 = up", "1'30'00"},
@@ -220,7 +223,7 @@ TEST(StartUp, RestoredNotation) {
         const char *Display, *Mode, *Unit;
     } cases[] = {
         {60, 0, "0", "60", "秒"},
-        {60, 1, "0'00", "60", "分"},
+        {60, 1, "0'00'00", "60", "分"},
         {12, 2, "0'00'00", "12", "度"},
         {10, 2, "0", "10", "度"},
     };

@@ -73,6 +73,22 @@ TEST(Paste, TheNextKeyDependsOnTheKeyBeforeThePaste) {
     }
 }
 
+// In minute mode the display read back after a paste keeps the value it shows.
+TEST(Paste, MinuteModeReadsItsOwnDisplayBack) {
+    const struct {
+        const char *Keys, *Display;
+    } rows[] = {
+        {"AC paste:45 =", "0'45'00"},  {"7 paste:0:30 =", "0'30'00"},
+        {"1 paste:0.5 =", "0'00'30"},  {"paste:90.25 + 1 =", "1'31'15"},
+        {"7 paste:1'30 =", "1'30'00"}, // a typed or pasted "1'30" is still 1 degree 30 minutes
+    };
+    for (const auto& r : rows) {
+        Calculator calc = Started(60, 1);
+        Keys(calc, r.Keys);
+        EXPECT_EQ(ToUtf8(calc.Display().lblDisp), r.Display) << "keys [" << r.Keys << "]";
+    }
+}
+
 TEST(Paste, LeavesTheOtherStateAlone) {
     Calculator calc = Started(60, 0);
     Keys(calc, "4 M+ 5 +");

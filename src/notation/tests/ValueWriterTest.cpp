@@ -33,9 +33,13 @@ TEST(FormatNotation, WritesPlacesChosenByUnitAndSize) {
         {Degree60, 0.0125, u"0'00'45"},
         {Degree60, 1000, u"1000'00'00"},
         {Degree60, 5415.5 / 3600, u"1'30'15.5"},
-        {Minute60, 0.5, u"0'30"},
+        // Minute mode writes three places, as degree mode does, so that every text it writes
+        // reads back as the value written.
+        {Minute60, 0.5, u"0'00'30"},
         {Minute60, 90.25, u"1'30'15"},
-        {Minute60, 5, u"5'00"},
+        {Minute60, 5, u"0'05'00"},
+        {Minute60, 45, u"0'45'00"},
+        {Minute60, 0, u"0'00'00"},
         {Second60, 5, u"5"},
         {Second60, 90.25, u"1'30.25"},
         {Second60, 3600, u"1'00'00"},
@@ -138,8 +142,7 @@ TEST(FormatNotation, ScaleZeroOrAnUnsupportedBaseDoesNotFault) {
 }
 
 TEST(FormatNotation, ReadsBackWhereTheLayoutsAgree) {
-    // Minute mode is left out: there a two-place text reads back as degrees and minutes.
-    const Notation notations[] = {Degree60, Second60, Degree12, Second12, Decimal};
+    const Notation notations[] = {Degree60, Minute60, Second60, Degree12, Second12, Decimal};
     const double values[] = {0,     0.5,     1.5,  12.345678, 1000.25, 359.99999,
                              86399, 1.0 / 7, 1e-6, -90,       -1.5,    -0.25};
     for (const Notation& n : notations) {

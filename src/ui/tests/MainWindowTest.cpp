@@ -130,9 +130,8 @@ TEST_F(MainWindowTest, ChoosingABaseMovesItsTickAndTheIndicator) {
 TEST_F(MainWindowTest, TheErrorMarkCoversTheIndicatorsUntilReset) {
     MainWindow& window = Started();
     for (std::int16_t key : {Key1, KeyDivide, Key0, KeyEquals}) {
-        window.Engine().Press(key);
+        Click(key);
     }
-    window.ShowDisplayState();
     const QLabel& mark = Child<QLabel>("lblErr");
     EXPECT_TRUE(mark.isVisibleTo(&window));
     EXPECT_EQ(mark.text(), Q(u"E"));

@@ -129,6 +129,145 @@ start
 read -r x y width height < <(geometry)
 check "restored position" "150 90" "$x $y"
 check "restored base" "0" "$(display_text)"
+
+# Once a menu has closed, every key reaches the calculator again: Esc resets after each way of
+# using the menus from the keyboard, and Enter is "=" after a menu left with Esc.
+setxkbmap us
+window_named() { # title; prints the id of the program's visible window with that exact title
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null); do
+        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+wait_window() { # title seconds; prints the id once the window shows
+    for _ in $(seq $(($2 * 10))); do
+        window_named "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+esc_resets_after() { # route name, then the keys of the route
+    local name=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    keys Escape 7 "$@"
+    xdotool windowfocus --sync "$window"
+    keys 1 2 Escape
+    check "Esc resets after $name" "0" "$(display_text)"
+    keys 4 5
+    check "digits reach the display after $name" "45" "$(display_text)"
+}
+esc_resets_after "Alt alone" alt
+esc_resets_after "Alt+E, Esc" alt+e Escape
+esc_resets_after "Alt+E, C" alt+e c
+about=
+esc_resets_after "Alt+H, A" alt+h a
+about=$(wait_window "ミルタズ バージョン情報" 10) || fail "Alt+H, A opened no About window"
+xdotool windowfocus --sync "$about"
+keys Escape
+esc_resets_after "the About window" 
+xdotool windowfocus --sync "$window"
+keys Escape 5 KP_Add 3 alt+m Right Escape Escape Return
+check "Enter is = after a menu left with Esc" "8" "$(display_text)"
+keys Escape 1 e m h Escape
+check "plain E, M and H open no menu" "0" "$(display_text)"
+
+# The display's tooltip shows the full text when the mouse rests on it.
+tooltips() { # how many windows of the program are visible
+    xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null | wc -l
+}
+keys F6 Escape 1 KP_Divide 3 Return
+read -r x y width height < <(geometry)
+xdotool mousemove --sync 0 0
+sleep 0.5
+before=$(tooltips)
+# lblDisp lies 480 to 3420 twips across and 30 to 390 down the client area, below the menu bar.
+xdotool mousemove --sync $((x + 130)) $((y + height - 152 + 14))
+tooltip_shown=no
+for _ in $(seq 30); do
+    (($(tooltips) > before)) && tooltip_shown=yes && break
+    sleep 0.1
+done
+check "the display's tooltip appears on hover" yes "$tooltip_shown"
+xdotool mousemove --sync 0 0
+
+# In minute mode the display read back after a paste keeps its value.
+offer() { # puts $1 on the clipboard from another client, as a browser would
+    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 0.3
+}
+keys F8 F3 Escape
+offer 45
+keys ctrl+v Return
+check "minute mode: paste 45, =" "0'45'00" "$(display_text)"
+keys 7
+offer 0:30
+keys ctrl+v Return
+check "minute mode: 7, paste 0:30, =" "0'30'00" "$(display_text)"
+
+# A clipboard owner that never answers: the paste reports the failure and keeps the display.
+keys F4 Escape 7
+"$helper" hold-clipboard >"$work/holder.out" &
+holder=$!
+pids+=("$holder")
+for _ in $(seq 100); do
+    [[ "$(cat "$work/holder.out")" == ready ]] && break
+    sleep 0.1
+done
+[[ "$(cat "$work/holder.out")" == ready ]] || fail "could not take the clipboard"
+began=$(date +%s%3N)
+xdotool key ctrl+v
+message=$(wait_window "Mirtaz" 30) || fail "an unanswered paste showed no message"
+waited=$(($(date +%s%3N) - began))
+echo "ok: paste failure reported after ${waited} ms"
+# One wait for the owner (Qt's 5 s clipboard timeout), not one for each question asked of it.
+((waited < 9500)) || fail "the user waited ${waited} ms for an unanswered clipboard"
+xdotool windowfocus --sync "$message"
+keys Return
+kill "$holder"
+xdotool windowfocus --sync "$window"
+check "an unanswered paste keeps the display" "7" "$(display_text)"
+
+# Under a window manager, running before the program as on a desktop, the About window's frame
+# is centred on the screen.
+close_window
+cat >"$work/twmrc" <<'TWMRC'
+RandomPlacement
+UsePPosition "on"
+DecorateTransients
+NoGrabServer
+TWMRC
+# twm reads its fonts' names in the C locale.
+LC_ALL=C twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
+wm=$!
+pids+=("$wm")
+sleep 1
+kill -0 "$wm" 2>/dev/null || fail "the window manager did not start: $(cat "$work/twm.log")"
+start
+keys alt+h a
+about=$(wait_window "ミルタズ バージョン情報" 10) || fail "no About window under the window manager"
+sleep 1
+# The frame is the window's ancestor just below the root.
+frame=$about
+while ! xwininfo -id "$frame" -tree | grep -q 'Parent window id: .*(the root window)'; do
+    frame=$(xwininfo -id "$frame" -tree | awk '/Parent window id:/ {print $4}')
+done
+[[ "$frame" != "$about" ]] || fail "the window manager put no frame around the About window"
+read -r fx fy fwidth fheight < <(xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4}
+    /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+dx=$((fx + fwidth / 2 - 512))
+dy=$((fy + fheight / 2 - 384))
+# Within 3 pixels: the measure and Qt round halves differently; the fault was 10 pixels.
+((dx * dx <= 9 && dy * dy <= 9)) ||
+    fail "the About frame's centre is off the screen's by $dx, $dy: frame $fx $fy $fwidth $fheight"
+echo "ok: About frame centred ($dx, $dy): frame $fx $fy $fwidth $fheight"
+xdotool windowfocus --sync "$about"
+keys Escape
 close_window
 [[ ! -s "$work/out.log" ]] || fail "the program wrote: $(cat "$work/out.log")"
 echo "ok: nothing printed"
