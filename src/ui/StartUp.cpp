@@ -55,10 +55,7 @@ bool LoadMainWindow(MainWindow& window, InstanceLock& instance) {
         return false;
     }
     Calculator& calculator = window.Engine();
-    // Reset first: while the error mark reads "E" the guard admits nothing else.
-    calculator.Press(KeyReset);
-    calculator.Press(KeyMemoryClear);
-    calculator.SetNotation(calculator.State().DisplaySystem, calculator.State().PointPosition);
+    calculator.StartUp(calculator.State().DisplaySystem, calculator.State().PointPosition);
     window.ShowDisplayState();
     return true;
 }
