@@ -30,5 +30,7 @@ test: build build-asan build-fuzz
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-all.sh build-fuzz
 
+# The Google Benchmark programs, then start-up and key to screen on an X server of their own.
 bench: build
 	@for b in build/bin/bench_*; do "$$b"; done
+	@bench/screen/run-screen.sh build

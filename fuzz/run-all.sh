@@ -7,6 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 failed=0
+# The settings target saves a file on every run; on a memory file system its flushes cost nothing.
+if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
 shopt -s nullglob
 targets=("$build"/bin/fuzz_*)
 if [[ ${#targets[@]} -eq 0 ]]; then
@@ -22,8 +26,8 @@ for target in "${targets[@]}"; do
     "$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$work/artifacts/" "$work/corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1
     status=$?
-    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}')
-    rate=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | awk '{print $2}')
+    runs=$(awk '/stat::number_of_executed_units:/ {print $2}' "$log")
+    rate=$(awk '/stat::average_exec_per_sec:/ {print $2}' "$log")
     result=ok
     if [[ $status -ne 0 ]]; then
         result="FAILED (see $log)"
