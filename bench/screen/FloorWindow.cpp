@@ -1,6 +1,8 @@
 // The toolkit's floor for the start-up measurement: the least a Qt Widgets program of the
 // calculator's shape costs. A fixed window of the calculator's size with a menu bar of three
-// menus, one text label and 26 picture labels whose pictures are drawn, not decoded.
+// menus, one text label and 26 picture labels whose pictures are drawn, not decoded. The menu
+// titles and the label are the calculator's Japanese texts, so that the floor, too, finds and
+// loads a face with Japanese glyphs for its first frame: that is the toolkit's work, not ours.
 // Usage: bench_floor_window [WIDTH HEIGHT] (pixels, the whole window with its menu bar).
 #include <QApplication>
 #include <QLabel>
@@ -17,12 +19,13 @@ int main(int argc, char* argv[]) {
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("floor"));
-    for (const char* title : {"Edit", "Mode", "Help"}) {
-        window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("item"));
+    for (const QString& title : {QStringLiteral("編集(&E)"), QStringLiteral("動作モード(&M)"),
+                                 QStringLiteral("ヘルプ(&H)")}) {
+        window.menuBar()->addMenu(title)->addAction(QStringLiteral("項目"));
     }
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
-    auto* display = new QLabel(QStringLiteral("0"), client);
+    auto* display = new QLabel(QStringLiteral("0'00'00 秒"), client);
     display->setGeometry(32, 2, 196, 24);
     display->setAlignment(Qt::AlignRight);
     QPixmap picture(32, 24);

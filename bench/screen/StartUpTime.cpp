@@ -16,6 +16,7 @@ using namespace mirtaz::bench;
 
 struct Sample {
     std::vector<double> Milliseconds;
+    std::vector<double> CpuMilliseconds;
     std::vector<double> Megabytes;
 };
 
@@ -28,6 +29,7 @@ bool Measure(Display* display, const std::string& program, Sample& sample) {
     // The first frame has been drawn by now; what is resident then is what showing it cost.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     sample.Milliseconds.push_back(launched->MillisecondsToMap);
+    sample.CpuMilliseconds.push_back(launched->CpuMillisecondsToMap);
     sample.Megabytes.push_back(static_cast<double>(ResidentKilobytes(launched->Pid)) / 1024.0);
     Stop(launched->Pid);
     return true;
@@ -61,13 +63,24 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    const double time[2] = {Median(samples[0].Milliseconds), Median(samples[1].Milliseconds)};
-    const double memory[2] = {Median(samples[0].Megabytes), Median(samples[1].Megabytes)};
-    std::printf("start-up, launch to MapNotify, median of %d interleaved launches each\n",
+    double time[2];
+    double cpu[2];
+    double memory[2];
+    for (int i = 0; i < 2; ++i) {
+        time[i] = Median(samples[i].Milliseconds);
+        cpu[i] = Median(samples[i].CpuMilliseconds);
+        memory[i] = Median(samples[i].Megabytes);
+    }
+    std::printf("start-up, median of %d interleaved launches each: launch to MapNotify, CPU of\n"
+                "the main thread until then, resident memory once shown\n",
                 launches);
-    std::printf("  %-10s %8.1f ms  %7.1f MB resident\n", "mirtaz", time[0], memory[0]);
-    std::printf("  %-10s %8.1f ms  %7.1f MB resident\n", "floor", time[1], memory[1]);
-    std::printf("  %-10s %8.3f x   %7.3f x\n", "ratio", time[0] / time[1], memory[0] / memory[1]);
+    const char* names[2] = {"mirtaz", "floor"};
+    for (int i = 0; i < 2; ++i) {
+        std::printf("  %-8s %8.1f ms  %8.1f ms CPU  %7.1f MB\n", names[i], time[i], cpu[i],
+                    memory[i]);
+    }
+    std::printf("  %-8s %8.3f x   %8.3f x      %7.3f x\n", "ratio", time[0] / time[1],
+                cpu[0] / cpu[1], memory[0] / memory[1]);
     XCloseDisplay(display);
     return 0;
 }

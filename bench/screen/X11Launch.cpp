@@ -57,11 +57,19 @@ std::optional<Launched> LaunchAndWaitForMap(Display* display, const std::string&
         if (event.type == MapNotify && !event.xmap.override_redirect) {
             const auto mapped = Clock::now();
             return Launched{pid, event.xmap.window,
-                            std::chrono::duration<double, std::milli>(mapped - start).count()};
+                            std::chrono::duration<double, std::milli>(mapped - start).count(),
+                            MainThreadCpuMilliseconds(pid)};
         }
     }
     Stop(pid);
     return std::nullopt;
+}
+
+double MainThreadCpuMilliseconds(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double nanoseconds = 0;
+    schedstat >> nanoseconds;
+    return nanoseconds / 1e6;
 }
 
 long ResidentKilobytes(pid_t pid) {

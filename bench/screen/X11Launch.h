@@ -19,6 +19,7 @@ struct Launched {
     pid_t Pid = -1;
     Window MainWindow = 0;
     double MillisecondsToMap = 0;
+    double CpuMillisecondsToMap = 0;
 };
 
 // Watches the root window for its children being created and mapped; call once per display.
@@ -32,6 +33,10 @@ std::optional<Launched> LaunchAndWaitForMap(Display* display, const std::string&
 
 // Waits for the next X event up to `deadline`; false when none came in time.
 bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline);
+
+// CPU time in milliseconds that the process's main thread has used so far (schedstat), 0 when
+// unknown: unlike the time to the map, it hardly depends on what else the machine is doing.
+double MainThreadCpuMilliseconds(pid_t pid);
 
 // The process's resident memory in kilobytes (VmRSS), 0 when unknown.
 long ResidentKilobytes(pid_t pid);

@@ -2,7 +2,6 @@
 
 #include "VersionInfo.h"
 #include "engine/KeyTable.h"
-#include "ui/AppIcon.h"
 #include "ui/EditCommands.h"
 #include "ui/Fonts.h"
 #include "ui/HelpCommand.h"
@@ -39,7 +38,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       services_(services) {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(Text(version::Description));
-    setWindowIcon(ApplicationIcon());
     setFont(UiFont(9));
     setFocusPolicy(Qt::NoFocus);
 
