@@ -11,10 +11,11 @@ for program in mirtaz screen_startup screen_key_to_screen screen_floor_window; d
 done
 
 work=$(mktemp -d)
+runtime=
 xvfb_pid=
 cleanup() {
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
+    rm -rf "$work" "$runtime"
 }
 trap cleanup EXIT
 
@@ -29,10 +30,16 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(cat "$work/display")"
 
-# Both programs start as on a first run: no settings, a private runtime folder for the lock.
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+# Both programs start as on a first run: no settings, and a private runtime folder for the
+# single-instance lock on a memory file system, as a desktop session's runtime folder is (on a
+# disk the lock file's flush alone can cost more than the rest of the start-up).
+runtime="$work/runtime"
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    runtime=$(mktemp -d /dev/shm/mirtaz-bench.XXXXXX)
+fi
+mkdir -p "$work/home" "$runtime"
+chmod 700 "$runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$runtime"
 unset QT_QPA_PLATFORM
 
 "$build/bin/screen_startup" "$launches" "$build/bin/mirtaz" "$build/bin/screen_floor_window"
