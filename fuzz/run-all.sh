@@ -12,9 +12,9 @@ if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
     export TMPDIR=/dev/shm
 fi
 shopt -s nullglob
-targets=("$build"/bin/fuzz_*)
+targets=("$build"/fuzz-targets/*)
 if [[ ${#targets[@]} -eq 0 ]]; then
-    echo "run-all: no fuzz targets in $build/bin" >&2
+    echo "run-all: no fuzz targets in $build/fuzz-targets" >&2
     exit 1
 fi
 printf '%-28s %14s %10s  %s\n' target executions "exec/s" result
