@@ -1,5 +1,7 @@
 # The two commands of the README. Both install what is missing first.
-.PHONY: run test deps build build-asan bench
+.PHONY: run test deps build build-asan build-fuzz bench fuzz package deps-windows test-windows
+
+FUZZ_SECONDS ?= 60
 
 deps:
 	@scripts/install-deps
@@ -12,25 +14,36 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 
+build-fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+
 # Only the program and its help document, quietly: the build's output is shown when it fails.
 run: deps
 	@out=$$(cmake --preset default 2>&1 && cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
 		|| { printf '%s\n' "$$out" >&2; exit 1; }
 	@build/bin/mirtaz
 
-test: build build-asan
+# The Windows half runs too: about three minutes on a clean two-core machine, the packages'
+# download included, so the Windows build is proven on every run.
+test: build build-asan build-fuzz test-windows
 	ctest --preset default
 	ctest --preset asan
+	ctest --preset fuzz
 
+# Every fuzz target for FUZZ_SECONDS seconds (default 60); prints the executions per target.
+fuzz: build-fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-all.sh build-fuzz
+
+# The Google Benchmark programs, then start-up and key to screen on an X server of their own.
 bench: build
 	@for b in build/bin/bench_*; do "$$b"; done
+	@bench/screen/run-screen.sh build
 
-.PHONY: package
 # The Debian package, build/mirtaz_<version>_amd64.deb.
 package: build
 	@cmake --build --preset default --target package
 
-.PHONY: deps-windows test-windows
 deps-windows:
 	@scripts/install-deps windows
 
@@ -39,7 +52,3 @@ test-windows: deps-windows
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows
 	ctest --preset windows
-
-# About three minutes on a clean two-core machine, the packages' download included: part of the
-# whole suite, so the Windows half is proven on every run.
-test: test-windows

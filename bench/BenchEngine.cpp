@@ -1,5 +1,6 @@
 // Key presses through the guarded dispatcher: a mixed stream of digits, separators, operators,
 // equals, memory keys and notation changes, as a user would type them all day.
+#include "KeyScript.h"
 #include "engine/Calculator.h"
 
 #include <benchmark/benchmark.h>
@@ -19,17 +20,8 @@ constexpr std::array<std::int16_t, 24> Stream = {
     KeyBackspace, KeyClear,     KeyReset,
 };
 
-Calculator StartedCalculator() {
-    Calculator calc;
-    calc.ResetLastKey();
-    calc.Press(KeyReset);
-    calc.Press(KeyMemoryClear);
-    calc.SetNotation(60, 2);
-    return calc;
-}
-
 void PressKeyStream(benchmark::State& state) {
-    Calculator calc = StartedCalculator();
+    Calculator calc = keyscript::Started(60, 2);
     std::size_t i = 0;
     for (auto _ : state) {
         calc.Press(Stream[i]);
@@ -41,7 +33,7 @@ void PressKeyStream(benchmark::State& state) {
 BENCHMARK(PressKeyStream);
 
 void NotationChanges(benchmark::State& state) {
-    Calculator calc = StartedCalculator();
+    Calculator calc = keyscript::Started(60, 2);
     calc.Press(Key7);
     constexpr std::array<std::int16_t, 3> systems = {60, 12, 10};
     std::size_t i = 0;
@@ -59,7 +51,7 @@ void PasteLargeText(benchmark::State& state) {
     for (std::size_t i = 0; i < text.size(); i += 10) {
         text[i] = u':';
     }
-    Calculator calc = StartedCalculator();
+    Calculator calc = keyscript::Started(60, 2);
     for (auto _ : state) {
         calc.Paste(text);
         benchmark::DoNotOptimize(calc.Display().lblDisp.data());

@@ -1,5 +1,6 @@
 // The whole paste path of the Edit menu on a 10 MB clipboard text: reading the clipboard, then
 // the engine's clean-up and reading. Runs on the offscreen platform unless another is chosen.
+#include "KeyScript.h"
 #include "ui/EditCommands.h"
 
 #include <QApplication>
@@ -15,15 +16,6 @@ public:
     void Information(const QString&) override {}
 };
 
-Calculator StartedCalculator() {
-    Calculator calculator;
-    calculator.ResetLastKey();
-    calculator.Press(KeyReset);
-    calculator.Press(KeyMemoryClear);
-    calculator.SetNotation(60, 2);
-    return calculator;
-}
-
 void PasteTenMegabytes(benchmark::State& state) {
     QString text = QStringLiteral("1時30分15秒");
     while (text.size() < 10 * 1024 * 1024) {
@@ -32,7 +24,7 @@ void PasteTenMegabytes(benchmark::State& state) {
     QGuiApplication::clipboard()->setText(text);
     QtClipboardService clipboard;
     NoMessages messages;
-    Calculator calculator = StartedCalculator();
+    Calculator calculator = keyscript::Started(60, 2);
     for (auto _ : state) {
         PasteClipboard(calculator, clipboard, messages);
         benchmark::DoNotOptimize(calculator.Display().lblDisp.data());

@@ -1,5 +1,5 @@
 # mirtaz_add_test_suite(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
-# One GoogleTest executable whose cases ctest lists one by one.
+# One GoogleTest executable whose cases ctest lists one by one; it links the shared test support.
 # Without BUILD_TESTING it does nothing. In a cross build each executable is one test, run
 # through the emulator (Wine): one start per case would cost seconds each.
 function(mirtaz_add_test_suite name)
@@ -8,7 +8,8 @@ function(mirtaz_add_test_suite name)
     endif()
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} mirtaz_test_support GTest::gmock GTest::gtest
+                                          GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${name} COMMAND ${name})

@@ -50,6 +50,13 @@ public:
     // an operator or equals key sets it to -1 so that the next operator completes the operation.
     void Paste(std::u16string_view text);
 
+    // Brings a fresh calculator into its started state in the settings' notation: stores the
+    // notation, LastKey = -1, the base and unit indicators, then reset (the only key the design
+    // error mark admits), memory clear and SetNotation. Afterwards LastKey is 20 and the display
+    // shows 0 in that notation with no marks. The program, the tests and the benchmarks all
+    // start through here.
+    void StartUp(std::int16_t system, std::int16_t position);
+
     // Values read from the settings before start-up (window position, base, unit).
     void LoadWindowPosition(std::int16_t top, std::int16_t left);
     void LoadNotation(std::int16_t system, std::int16_t position);

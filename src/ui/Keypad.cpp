@@ -1,8 +1,10 @@
 #include "ui/Keypad.h"
 
 #include "engine/KeyTable.h"
+#include "ui/EmbeddedPictures.h"
 #include "ui/Twips.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -12,17 +14,16 @@ namespace mirtaz::ui {
 namespace {
 
 QPixmap KeyImage(std::int16_t index, bool pressed) {
-    const QString path = QStringLiteral(":/keys/%1_%2.gif")
-                             .arg(pressed ? QStringLiteral("on") : QStringLiteral("off"))
-                             .arg(index, 2, 10, QLatin1Char('0'));
-    return QPixmap(path);
+    const EmbeddedPicture& picture =
+        EmbeddedKeyPictures()[static_cast<std::size_t>(index + (pressed ? KeyCount : 0))];
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.Pixels), picture.Width,
+                                     picture.Height, QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace
 
 KeyPicture::KeyPicture(std::int16_t index, QWidget* parent)
-    : QWidget(parent), index_(index), released_(KeyImage(index, false)),
-      pressedPicture_(KeyImage(index, true)) {
+    : QWidget(parent), index_(index), released_(KeyImage(index, false)) {
     const KeyInfo& key = KeyTable[static_cast<std::size_t>(index)];
     setObjectName(QStringLiteral("imgKey%1").arg(index));
     resize(TwipsToPixels(key.WidthTwips), TwipsToPixels(key.HeightTwips));
@@ -54,6 +55,10 @@ void KeyPicture::paintEvent(QPaintEvent*) {
     // Unsmoothed, so that whole-number scale factors keep the pixels sharp.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The pressed picture is first needed at the first press, not for the first frame.
+    if (pressed_ && pressedPicture_.isNull()) {
+        pressedPicture_ = KeyImage(index_, true);
+    }
     painter.drawPixmap(rect(), pressed_ ? pressedPicture_ : released_);
 }
 

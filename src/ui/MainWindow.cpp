@@ -2,7 +2,6 @@
 
 #include "VersionInfo.h"
 #include "engine/KeyTable.h"
-#include "ui/AppIcon.h"
 #include "ui/EditCommands.h"
 #include "ui/Fonts.h"
 #include "ui/HelpCommand.h"
@@ -40,7 +39,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       services_(services) {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(Text(version::Description));
-    setWindowIcon(ApplicationIcon());
     setFont(UiFont(9));
     setFocusPolicy(Qt::NoFocus);
 
@@ -264,10 +262,7 @@ void MainWindow::ShowLaidOut() {
 
 void MainWindow::StartEngine() {
     Act([](Calculator& calculator) {
-        // Reset first: while the error mark reads "E" the guard admits nothing else.
-        calculator.Press(KeyReset);
-        calculator.Press(KeyMemoryClear);
-        calculator.SetNotation(calculator.State().DisplaySystem, calculator.State().PointPosition);
+        calculator.StartUp(calculator.State().DisplaySystem, calculator.State().PointPosition);
     });
 }
 

@@ -7,11 +7,11 @@
 #include "ui/StartUp.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     using namespace mirtaz::ui;
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(ApplicationIcon());
 
     SystemInstanceLock instance;
     QtClipboardService clipboard;
@@ -23,6 +23,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     window.show();
+    // Every window's icon; the first frame does not need it, so it is decoded after.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     // The window's close runs ShutDown; closing the last window ends the program.
     return app.exec();
 }

@@ -16,10 +16,7 @@ namespace mirtaz::ui::testing {
 // The calculator as the start-up sequence leaves it, in the given notation.
 inline Calculator StartedCalculator(std::int16_t system, std::int16_t position) {
     Calculator calculator;
-    calculator.ResetLastKey();
-    calculator.Press(KeyReset);
-    calculator.Press(KeyMemoryClear);
-    calculator.SetNotation(system, position);
+    calculator.StartUp(system, position);
     return calculator;
 }
 

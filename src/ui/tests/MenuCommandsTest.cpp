@@ -1,6 +1,7 @@
 // The Edit and Help menus of the started main window: the real actions and shortcuts, the real
 // clipboard, and the failure messages with a clipboard that fails.
 #include "CommandsTestSupport.h"
+#include "TempFolders.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
 #include "ui/StartUp.h"
@@ -9,7 +10,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,30 +20,16 @@ namespace mirtaz::ui {
 namespace {
 
 using testing::FailingClipboard;
+using testing::FakeInstance;
 using testing::RecordingLauncher;
 using testing::RecordingMessages;
-
-class TemporaryFolders final : public SettingsFolders {
-public:
-    std::filesystem::path ProgramFolder() const override { return Path(); }
-    std::filesystem::path UserConfigFolder() const override { return Path() / "user"; }
-    std::filesystem::path Path() const { return dir_.path().toStdU16String(); }
-
-private:
-    QTemporaryDir dir_;
-};
-
-class Alone final : public InstanceLock {
-public:
-    bool Acquire() override { return true; }
-};
 
 class MenuCommandsTest : public ::testing::Test {
 protected:
     MainWindow& Started(ClipboardService& clipboard) {
         window = std::make_unique<MainWindow>(
             MainWindowServices{clipboard, messages, launcher, folders});
-        Alone alone;
+        FakeInstance alone;
         EXPECT_TRUE(LoadMainWindow(*window, alone));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -76,7 +62,7 @@ protected:
     QtClipboardService systemClipboard;
     RecordingMessages messages;
     RecordingLauncher launcher;
-    TemporaryFolders folders;
+    mirtaz::testing::TempFolders folders;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -145,7 +131,8 @@ TEST_F(MenuCommandsTest, F1StartsTheViewerAndClosesTheAboutWindow) {
     ASSERT_EQ(launcher.Started.size(), 1u);
     EXPECT_EQ(launcher.Started[0].first, QStringLiteral("xdg-open"));
     EXPECT_EQ(launcher.Started[0].second,
-              QStringList{QString::fromStdU16String((folders.Path() / "Mirtaz.html").u16string())});
+              QStringList{QString::fromStdU16String(
+                  (folders.ProgramFolder() / "Mirtaz.html").u16string())});
     EXPECT_FALSE(main.About().IsOpen());
 
     Trigger("mnuHelp");

@@ -1,5 +1,7 @@
 // Draws the README's picture: the started window on the X server, with an entry, the memory
 // mark and a pending addition. Usage: ui_screenshot OUTPUT.png (run it under Xvfb).
+#include "FakeServices.h"
+#include "TempFolders.h"
 #include "ui/Keypad.h"
 #include "ui/MainWindow.h"
 #include "ui/Services.h"
@@ -8,26 +10,7 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-class TemporaryFolders final : public mirtaz::SettingsFolders {
-public:
-    std::filesystem::path ProgramFolder() const override { return dir_.path().toStdString(); }
-    std::filesystem::path UserConfigFolder() const override { return dir_.path().toStdString(); }
-
-private:
-    QTemporaryDir dir_;
-};
-
-class Alone final : public mirtaz::ui::InstanceLock {
-public:
-    bool Acquire() override { return true; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace mirtaz;
@@ -39,8 +22,8 @@ int main(int argc, char* argv[]) {
     QtClipboardService clipboard;
     QtMessageService messages;
     QtProgramLauncher launcher;
-    TemporaryFolders folders;
-    Alone alone;
+    mirtaz::testing::TempFolders folders;
+    mirtaz::ui::testing::FakeInstance alone;
     MainWindow window({clipboard, messages, launcher, folders});
     LoadMainWindow(window, alone);
     window.move(0, 0);

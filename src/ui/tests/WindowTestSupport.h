@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "TempFolders.h"
 #include "engine/KeyTable.h"
 #include "ui/Keypad.h"
 #include "ui/MainWindow.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,42 +30,10 @@ inline QString Q(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
-// Both folders in one temporary folder; counts how often the settings code asked for them.
-class TempFolders final : public SettingsFolders {
-public:
-    std::filesystem::path ProgramFolder() const override {
-        ++Asked;
-        return Path("program");
-    }
-    std::filesystem::path UserConfigFolder() const override {
-        ++Asked;
-        return Path("user");
-    }
-    std::filesystem::path Path(const char* sub) const {
-        return std::filesystem::path(dir_.path().toStdString()) / sub;
-    }
-    mutable int Asked = 0;
-
-private:
-    QTemporaryDir dir_;
-};
-
-class FakeInstance final : public InstanceLock {
-public:
-    explicit FakeInstance(bool alone) : alone_(alone) {}
-    bool Acquire() override { return alone_; }
-
-private:
-    bool alone_;
-};
+using TempFolders = mirtaz::testing::TempFolders;
 
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() {
-        std::filesystem::create_directories(folders.Path("program"));
-        std::filesystem::create_directories(folders.Path("user"));
-    }
-
     // The settings file that the program reads, written before start-up.
     void WriteSettings(const std::string& text) {
         std::ofstream(folders.Path("program") / "Mirtaz.ini") << text;

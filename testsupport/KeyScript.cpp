@@ -69,13 +69,7 @@ void Keys(Calculator& calculator, std::string_view script) {
 
 Calculator Started(std::int16_t system, std::int16_t position) {
     Calculator calculator;
-    calculator.LoadNotation(system, position);
-    calculator.ResetLastKey();
-    calculator.ShowDisplaySystem();
-    calculator.ShowPointPosition();
-    calculator.Press(KeyReset);
-    calculator.Press(KeyMemoryClear);
-    calculator.SetNotation(system, position);
+    calculator.StartUp(system, position);
     return calculator;
 }
 

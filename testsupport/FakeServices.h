@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/Services.h"
+#include "ui/SingleInstance.h"
 
 #include <QStringList>
 
@@ -43,6 +44,16 @@ public:
         return true;
     }
     std::vector<std::pair<QString, QStringList>> Started;
+};
+
+// The single-instance test answered in advance: alone, or another copy running.
+class FakeInstance final : public InstanceLock {
+public:
+    explicit FakeInstance(bool alone = true) : alone_(alone) {}
+    bool Acquire() override { return alone_; }
+
+private:
+    bool alone_;
 };
 
 } // namespace mirtaz::ui::testing

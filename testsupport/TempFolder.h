@@ -1,5 +1,5 @@
 // A fresh folder for one test, removed with everything in it afterwards, and whole-file access
-// to the bytes of a file, for the settings tests.
+// to the bytes of a file.
 #pragma once
 
 #include <cstdio>
@@ -16,7 +16,7 @@ public:
     TempFolder() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
-                ("mirtaz-settings-" + std::to_string(random()) + std::to_string(random()));
+                ("mirtaz-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     TempFolder(const TempFolder&) = delete;

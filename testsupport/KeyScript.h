@@ -1,4 +1,5 @@
-// Drives a Calculator from a short script of key names, as a user would press them, for tests.
+// Drives a Calculator from a short script of key names, as a user would press them, for tests,
+// benchmarks and fuzz targets.
 #pragma once
 
 #include "engine/Calculator.h"
@@ -14,7 +15,7 @@ namespace mirtaz::keyscript {
 // "paste:TEXT" pastes TEXT (UTF-8, no blanks). Throws std::invalid_argument on an unknown token.
 void Keys(Calculator& calculator, std::string_view script);
 
-// A calculator brought up as the program does at start: layout, reset, memory clear, notation.
+// A calculator brought up as the program does at start (Calculator::StartUp).
 Calculator Started(std::int16_t system, std::int16_t position);
 
 std::u16string FromUtf8(std::string_view text);
