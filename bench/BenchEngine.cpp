@@ -69,7 +69,7 @@ void PasteHundredMegabytes(benchmark::State& state) {
     while (text.size() < 50'000'000) {
         text += piece;
     }
-    Calculator calc = StartedCalculator();
+    Calculator calc = keyscript::Started(60, 2);
     for (auto _ : state) {
         calc.Paste(text);
         benchmark::DoNotOptimize(calc.Display().lblDisp.data());

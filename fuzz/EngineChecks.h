@@ -197,20 +197,13 @@ private:
         }
     }
 
-    // The caption read back in the current notation. In minute mode the writer shows a value
-    // below one degree as minutes and seconds ("0'30" for half a minute), while the reader takes
-    // one separator as degrees and minutes; such a text is read as minutes and seconds here.
+    // The caption read back in the current notation, as a paste or a commit would read it.
     void CheckReadsBack(const std::string& step) const {
         const CalcState& s = calc_.State();
         const std::u16string& caption = calc_.Display().lblDisp;
         const mirtaz::Notation notation{s.DisplaySystem, s.PointPosition, s.UnitScale};
+        const double read = ParseNotation(caption, notation);
         const auto separators = std::count(caption.begin(), caption.end(), u'\'');
-        double read = 0;
-        if (UsesPlaces(notation) && s.PointPosition == 1 && separators == 1) {
-            read = ParseNotation(caption, {s.DisplaySystem, 0, 1}) / s.DisplaySystem;
-        } else {
-            read = ParseNotation(caption, notation);
-        }
         const double value = s.CurrentValue;
         double tolerance = 0;
         const auto exponent = caption.find_first_of(u"Ee");
