@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace mirtaz::ui {
 
@@ -144,6 +145,8 @@ template <typename Table, typename Match> const auto* Find(const Table& table, M
     return found == std::end(table) ? nullptr : &*found;
 }
 
+} // namespace
+
 std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers) {
     std::int16_t bits = 0;
     if (modifiers.testFlag(Qt::ShiftModifier)) {
@@ -158,10 +161,9 @@ std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
-constexpr quint32 EvdevOffset = 8;    // X11 and Wayland key codes are evdev codes plus 8
-constexpr quint32 NumLockMask = 0x10; // Mod2, where X servers and xkbcommon keep Num Lock
-
-} // namespace
+bool IsNumLockPadKey(quint32 evdev) {
+    return Find(PadKeys, [&](const PadKey& k) { return k.Evdev == evdev; }) != nullptr;
+}
 
 std::int16_t VirtualKeyFromEvdev(quint32 evdev, bool numLock) {
     if (const auto* pad = Find(PadKeys, [&](const PadKey& k) { return k.Evdev == evdev; })) {
@@ -191,30 +193,11 @@ std::int16_t VirtualKeyFromQtKey(int qtKey, bool keypad) {
 }
 
 VirtualKey TranslateKey(const KeyFacts& facts) {
-    VirtualKey result{0, ModifierBits(facts.Modifiers)};
-#ifdef Q_OS_WIN
-    if (facts.NativeVirtualKey != 0) {
-        result.Code = static_cast<std::int16_t>(facts.NativeVirtualKey & 0xFF);
-        return result;
+    if (const std::optional<VirtualKey> native = TranslateNativeKey(facts)) {
+        return *native;
     }
-#else
-    if (facts.ScanCode > EvdevOffset) {
-        const quint32 evdev = facts.ScanCode - EvdevOffset;
-        const bool numLock = (facts.NativeModifiers & NumLockMask) != 0;
-        // With Num Lock on, Shift turns a pad digit into its movement key, and Windows reports
-        // that key without Shift.
-        const bool padKey = Find(PadKeys, [&](const PadKey& k) { return k.Evdev == evdev; });
-        if (padKey && numLock && (result.Modifiers & ShiftBit)) {
-            result.Code = VirtualKeyFromEvdev(evdev, false);
-            result.Modifiers &= ~ShiftBit;
-        } else {
-            result.Code = VirtualKeyFromEvdev(evdev, numLock);
-        }
-        return result;
-    }
-#endif
-    result.Code = VirtualKeyFromQtKey(facts.QtKey, facts.Modifiers.testFlag(Qt::KeypadModifier));
-    return result;
+    return {VirtualKeyFromQtKey(facts.QtKey, facts.Modifiers.testFlag(Qt::KeypadModifier)),
+            ModifierBits(facts.Modifiers)};
 }
 
 VirtualKey TranslateKey(const QKeyEvent& event) {

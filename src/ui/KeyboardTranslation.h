@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <optional>
 
 class QKeyEvent;
 
@@ -37,6 +38,17 @@ std::int16_t VirtualKeyFromEvdev(quint32 evdev, bool numLock);
 
 // For platforms without scan codes: the physical JIS key that types Qt's key.
 std::int16_t VirtualKeyFromQtKey(int qtKey, bool keypad);
+
+// Shift, Ctrl and Alt of Qt's modifiers as the keyboard map's bits.
+std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers);
+
+// Whether the numeric pad key with Linux input code `evdev` is one that Num Lock switches.
+bool IsNumLockPadKey(quint32 evdev);
+
+// The key as the platform itself names it (X11 and Wayland: the scan code; Windows: the
+// virtual-key code); nothing when the event carries no such name. One implementation per
+// platform: KeyboardTranslationPosix.cpp, KeyboardTranslationWindows.cpp.
+std::optional<VirtualKey> TranslateNativeKey(const KeyFacts& facts);
 
 VirtualKey TranslateKey(const KeyFacts& facts);
 VirtualKey TranslateKey(const QKeyEvent& event);
