@@ -1,6 +1,7 @@
 // Any bytes as the settings file: the settings are loaded and saved, and the save keeps every
-// byte outside the lines of its four keys (a last line without a line end may gain one), reads
-// back the values written, and names or values that are not printable ASCII write nothing.
+// character outside the lines of its four keys, in the file's own encoding (a last line without
+// a line end may gain one), reads back the values written, and names or values that are not
+// printable ASCII write nothing.
 #include "FuzzInput.h"
 #include "TempFolders.h"
 #include "settings/IniLines.h"
@@ -16,50 +17,92 @@ using namespace mirtaz;
 using fuzz::Fail;
 
 struct Line {
-    std::string_view Content;
-    std::string_view End; // "\r\n", "\n", "\r" or empty for an unended last line
+    std::u16string_view Content;
+    std::u16string_view End; // CR LF, LF, CR, or empty for an unended last line
 };
 
+// The file as the settings reader sees it, after its byte-order mark: a UTF-16 file unit by
+// unit, its odd last byte apart; any other file byte by byte.
+struct Text {
+    std::u16string Units;
+    int Bom = 0;    // 0, or 0xFFFE / 0xFEFF for UTF-16 LE / BE
+    int Stray = -1; // the odd last byte of a UTF-16 file
+};
+
+Text Decoded(std::string_view bytes) {
+    Text text;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 2 &&
+        ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+        const bool little = byte(0) == 0xFF;
+        text.Bom = little ? 0xFFFE : 0xFEFF;
+        std::size_t i = 2;
+        for (; i + 1 < bytes.size(); i += 2) {
+            text.Units.push_back(static_cast<char16_t>(little ? byte(i) | byte(i + 1) << 8
+                                                              : byte(i) << 8 | byte(i + 1)));
+        }
+        if (i < bytes.size()) {
+            text.Stray = byte(i);
+        }
+        return text;
+    }
+    std::size_t i = 0;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.Bom = 0xEFBBBF;
+        i = 3;
+    }
+    for (; i < bytes.size(); ++i) {
+        text.Units.push_back(byte(i));
+    }
+    return text;
+}
+
 // Any of CR LF, LF and CR ends a line.
-std::vector<Line> Lines(std::string_view bytes) {
+std::vector<Line> Lines(std::u16string_view text) {
     std::vector<Line> lines;
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back({bytes.substr(start), {}});
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of(u"\r\n", start);
+        if (end == std::u16string_view::npos) {
+            lines.push_back({text.substr(start), {}});
             break;
         }
-        const std::size_t length = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
-        lines.push_back({bytes.substr(start, end - start), bytes.substr(end, length)});
+        const std::size_t length = text.substr(end, 2) == u"\r\n" ? 2 : 1;
+        lines.push_back({text.substr(start, end - start), text.substr(end, length)});
         start = end + length;
     }
     return lines;
 }
 
-std::string_view Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
+std::u16string_view Trimmed(std::u16string_view s) {
+    const auto first = s.find_first_not_of(u" \t");
+    if (first == std::u16string_view::npos) {
         return {};
     }
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    return s.substr(first, s.find_last_not_of(u" \t") - first + 1);
 }
 
 // A line that could be one of the four keys that a save writes, in whatever section.
-bool IsSettingsKeyLine(std::string_view content) {
-    const auto equals = content.find('=');
-    if (equals == std::string_view::npos) {
+bool IsSettingsKeyLine(std::u16string_view content) {
+    const auto equals = content.find(u'=');
+    if (equals == std::u16string_view::npos) {
         return false;
     }
-    std::string name(Trimmed(content.substr(0, equals)));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string name;
+    for (const char16_t c : Trimmed(content.substr(0, equals))) {
+        name.push_back(c < 0x80 ? static_cast<char>(std::tolower(c)) : '\x80');
+    }
     return name == "top" || name == "left" || name == "displaysystem" || name == "pointposition";
 }
 
-void CheckKept(std::string_view before, std::string_view after) {
-    const std::vector<Line> old = Lines(before);
-    const std::vector<Line> now = Lines(after);
+void CheckKept(std::string_view beforeBytes, std::string_view afterBytes) {
+    const Text before = Decoded(beforeBytes);
+    const Text after = Decoded(afterBytes);
+    if (after.Bom != before.Bom || after.Stray != before.Stray) {
+        Fail("the save changed the file's encoding or its odd last byte");
+    }
+    const std::vector<Line> old = Lines(before.Units);
+    const std::vector<Line> now = Lines(after.Units);
     std::size_t next = 0;
     for (std::size_t i = 0; i < old.size(); ++i) {
         const Line& line = old[i];
