@@ -9,30 +9,13 @@ cpack=$1
 config=$2
 source_dir=$3
 app_id=$4
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$source_dir/testsupport/XServer.sh"
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 ok() { echo "ok: $*"; }
-wait_for() { # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.1
-    done
-}
 
 "$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$work/cpack.log")"
@@ -88,20 +71,7 @@ grep -q '<image>.*/mirtaz.png</image>' "$metainfo" || fail "no screenshot in the
 grep -q '<p xml:lang="ja">' "$metainfo" || fail "no Japanese description in the metainfo"
 ok "desktop entry and metainfo"
 
-# An X server of the test's own; Xvfb itself settles a race for a display number.
-display=
-for n in $(seq 170 230); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    if wait_for 10 xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        display=:$n
-        break
-    fi
-    kill "${pids[-1]}" 2>/dev/null || true
-    unset 'pids[-1]'
-done
-[[ -n "$display" ]] || fail "no X display could be started"
+start_x_server 170 || fail "no X display could be started"
 
 # A stand-in for the desktop's opener records what F1 asks it to open.
 mkdir -p "$work/viewer" "$work/home" "$work/runtime"
@@ -112,12 +82,11 @@ printf '%s\n' "\$@" > "$work/viewer.tmp" && mv "$work/viewer.tmp" "$work/viewer.
 SCRIPT
 chmod +x "$work/viewer/xdg-open"
 
-DISPLAY=$display HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime \
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime \
     PATH="$work/viewer:$PATH" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
     "$root/usr/bin/mirtaz" >"$work/program.log" 2>&1 &
 program=$!
 pids+=($program)
-export DISPLAY=$display
 
 shown_window() { # the id of the program's mapped window titled ミルタズ
     local id

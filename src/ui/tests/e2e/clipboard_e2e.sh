@@ -5,18 +5,7 @@
 set -u
 
 program=$(readlink -f "$1")
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-    local pid
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../../../testsupport/XServer.sh"
 trap 'exit 1' INT TERM
 
 failures=0
@@ -31,30 +20,7 @@ check() { # name expected actual
         fail "$1: expected [$2], got [$3]"
     fi
 }
-wait_for() { # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.1
-    done
-}
-
-# A display number nobody uses; Xvfb itself settles a race with another starter.
-display=""
-for n in $(seq 97 160); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    if wait_for 10 xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        display=":$n"
-        break
-    fi
-    kill "${pids[-1]}" 2>/dev/null
-    unset 'pids[-1]'
-done
-[[ -n "$display" ]] || { echo "no X display could be started" >&2; exit 1; }
-export DISPLAY=$display
+start_x_server 97 || { echo "no X display could be started" >&2; exit 1; }
 
 # The stand-in help viewer, first on PATH under both platform names.
 mkdir -p "$work/viewer" "$work/home" "$work/config" "$work/runtime"

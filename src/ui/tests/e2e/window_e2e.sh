@@ -6,16 +6,7 @@ set -euo pipefail
 
 program=$1
 helper=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../../../testsupport/XServer.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,23 +17,7 @@ check() { # name expected got
     echo "ok: $1"
 }
 
-# A display number that no other server holds.
-display=
-for n in $(seq 90 150); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-        display=:$n
-        break
-    fi
-done
-[[ -n "$display" ]] || fail "no free display number"
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_x_server 90 || fail "no X display could be started"
 
 # The program in a folder of its own, with a home of its own.
 mkdir -p "$work/bin" "$work/home" "$work/runtime"
