@@ -28,7 +28,6 @@ KeyPicture::KeyPicture(std::int16_t index, QWidget* parent)
     setObjectName(QStringLiteral("imgKey%1").arg(index));
     resize(TwipsToPixels(key.WidthTwips), TwipsToPixels(key.HeightTwips));
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromStdU16String(std::u16string(key.Face)));
 }
 
 void KeyPicture::ShowPressed(bool pressed) {
@@ -40,7 +39,13 @@ void KeyPicture::ShowPressed(bool pressed) {
 
 void KeyPicture::SetReleasedToolTip(const QString& text) {
     setToolTip(text);
-    setAccessibleDescription(text);
+}
+
+void KeyPicture::Click() {
+    if (!pressed_) {
+        emit Pressed(index_);
+    }
+    emit Released(index_);
 }
 
 bool KeyPicture::event(QEvent* event) {

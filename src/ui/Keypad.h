@@ -21,6 +21,9 @@ public:
     void ShowPressed(bool pressed);
     // The released picture's tooltip; the pressed picture has none.
     void SetReleasedToolTip(const QString& text);
+    // A press and release that come from no mouse (an assistive technology's press action):
+    // the same signals, so the same path into the engine.
+    void Click();
 
 signals:
     // A button went down (or a double-click's second press came) on the released picture.

@@ -2,16 +2,21 @@
 
 #include "VersionInfo.h"
 #include "engine/KeyTable.h"
+#include "ui/Announcer.h"
 #include "ui/EditCommands.h"
 #include "ui/Fonts.h"
 #include "ui/HelpCommand.h"
+#include "ui/KeyAccessible.h"
 #include "ui/KeyboardTranslation.h"
 #include "ui/Keypad.h"
 #include "ui/MenuBarKeys.h"
+#include "ui/PanelAccessible.h"
+#include "ui/PanelLabel.h"
 #include "ui/StartUp.h"
 #include "ui/Twips.h"
 #include "ui/WindowReSize.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -41,6 +46,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setWindowTitle(Text(version::Description));
     setFont(UiFont(9));
     setFocusPolicy(Qt::NoFocus);
+    // Installing a factory twice keeps one.
+    QAccessible::installFactory(KeyAccessibleFactory);
+    QAccessible::installFactory(PanelLabelAccessibleFactory);
+    QAccessible::installFactory(AnnouncerAccessibleFactory);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -48,6 +57,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     QPalette background = client_->palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     client_->setPalette(background);
+    announcer_ = new Announcer(client_);
     setCentralWidget(client_);
     // Laid out, and so measurable, before the window is first shown.
     client_->show();
@@ -66,9 +76,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QLabel* MainWindow::AddLabel(const char* name, QRect twips, Qt::Alignment alignment,
-                             double points) {
-    auto* label = new QLabel(client_);
+PanelLabel* MainWindow::AddLabel(const char* name, QRect twips, Qt::Alignment alignment,
+                                 double points) {
+    auto* label = new PanelLabel(PanelLabelName(name), client_);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setAlignment(alignment | Qt::AlignTop);
@@ -102,7 +112,7 @@ void MainWindow::BuildPanel() {
     lblMemory_ = AddLabel("lblMemory", {3480, 30, 195, 180}, Qt::AlignHCenter, 9);
     lblStatus_ = AddLabel("lblStatus", {3480, 210, 195, 180}, Qt::AlignHCenter, 9);
     // Only the display has a tooltip; the others let the mouse through to the window.
-    for (QLabel* label : {lblMode_, lblPosition_, lblMemory_, lblStatus_}) {
+    for (PanelLabel* label : {lblMode_, lblPosition_, lblMemory_, lblStatus_}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
@@ -159,7 +169,7 @@ void MainWindow::BuildMenus() {
 
     QMenu* mnuMode = bar->addMenu(QStringLiteral("動作モード(&M)"));
     mnuMode->setObjectName(QStringLiteral("mnuMode"));
-    QMenu* mnuNotation = mnuMode->addMenu(QStringLiteral("進数"));
+    QMenu* mnuNotation = mnuMode->addMenu(QString::fromUtf16(NotationMenuCaption));
     mnuNotation->setObjectName(QStringLiteral("mnuNotation"));
     mnu60_ = AddNotationCommand(mnuNotation, "mnu60", QStringLiteral("60進数(&S)"),
                                 QKeySequence(Qt::Key_F8), &Calculator::SetDisplaySystem, 60);
@@ -167,7 +177,7 @@ void MainWindow::BuildMenus() {
                                 QKeySequence(Qt::Key_F7), &Calculator::SetDisplaySystem, 12);
     mnu10_ = AddNotationCommand(mnuNotation, "mnu10", QStringLiteral("10進数(&D)"),
                                 QKeySequence(Qt::Key_F6), &Calculator::SetDisplaySystem, 10);
-    QMenu* mnuPoint = mnuMode->addMenu(QStringLiteral("小数点位置"));
+    QMenu* mnuPoint = mnuMode->addMenu(QString::fromUtf16(PointMenuCaption));
     mnuPoint->setObjectName(QStringLiteral("mnuPoint"));
     mnuDeg_ = AddNotationCommand(mnuPoint, "mnuDeg", QStringLiteral("10進1=1度(&D)"),
                                  QKeySequence(Qt::Key_F2), &Calculator::SetPointPosition, 2);
@@ -196,14 +206,15 @@ void MainWindow::ShowKeysUp() {
 
 void MainWindow::ShowDisplayState() {
     const DisplayState& display = calculator_.Display();
-    lblDisp_->setText(Text(display.lblDisp));
+    lblDisp_->ShowText(Text(display.lblDisp));
     lblDisp_->setToolTip(Text(display.lblDispToolTip));
-    lblErr_->setText(Text(display.lblErr));
+    lblErr_->ShowText(Text(display.lblErr));
     lblErr_->setVisible(display.lblErrVisible);
-    lblStatus_->setText(Text(display.lblStatus));
-    lblMemory_->setText(Text(display.lblMemory));
-    lblMode_->setText(Text(display.lblMode));
-    lblPosition_->setText(Text(display.lblPosition));
+    lblStatus_->ShowText(Text(display.lblStatus));
+    lblMemory_->ShowText(Text(display.lblMemory));
+    lblMode_->ShowText(Text(display.lblMode));
+    lblPosition_->ShowText(Text(display.lblPosition));
+    announcer_->Announce(SpokenDisplay(display));
     mnu60_->setChecked(display.mnu60);
     mnu12_->setChecked(display.mnu12);
     mnu10_->setChecked(display.mnu10);

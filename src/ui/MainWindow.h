@@ -7,6 +7,7 @@
 #include "engine/Calculator.h"
 #include "settings/Settings.h"
 #include "ui/AboutWindow.h"
+#include "ui/PanelLabel.h"
 #include "ui/Services.h"
 
 #include <QMainWindow>
@@ -15,11 +16,11 @@
 #include <cstdint>
 
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace mirtaz::ui {
 
+class Announcer;
 class KeyPicture;
 
 // The platform services the window's commands use; tests pass stand-ins.
@@ -73,7 +74,7 @@ private:
     // date with the engine.
     void ShowDisplayState();
 
-    QLabel* AddLabel(const char* name, QRect twips, Qt::Alignment alignment, double points);
+    PanelLabel* AddLabel(const char* name, QRect twips, Qt::Alignment alignment, double points);
     void BuildPanel();
     void BuildKeys();
     void BuildMenus();
@@ -94,12 +95,13 @@ private:
     bool shutDown_ = false;
 
     QWidget* client_ = nullptr;
-    QLabel* lblDisp_ = nullptr;
-    QLabel* lblErr_ = nullptr;
-    QLabel* lblPosition_ = nullptr;
-    QLabel* lblMode_ = nullptr;
-    QLabel* lblMemory_ = nullptr;
-    QLabel* lblStatus_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    PanelLabel* lblDisp_ = nullptr;
+    PanelLabel* lblErr_ = nullptr;
+    PanelLabel* lblPosition_ = nullptr;
+    PanelLabel* lblMode_ = nullptr;
+    PanelLabel* lblMemory_ = nullptr;
+    PanelLabel* lblStatus_ = nullptr;
     std::array<KeyPicture*, KeyCount> keys_{};
     QAction* mnu60_ = nullptr;
     QAction* mnu12_ = nullptr;
