@@ -142,8 +142,9 @@ TEST(MailboxHeader, CannotBeInjected) {
               MailboxHeader(u"x\r\nBcc: e@x.y", u"a@b.c"));
 }
 
-// Patterns that make a backtracking matcher explode stay linear here.
-TEST(LikeReplace, StaysLinearOnHardPatterns) {
+// Patterns that make a backtracking matcher explode, on long texts: the right answers (their
+// time is bench_patterns' business).
+TEST(LikeReplace, HardPatternsOnLongTextsGiveTheRightAnswers) {
     const std::u16string text(200000, u'a');
     EXPECT_EQ(0, LikeFind(1, text, u"*a*a*a*a*a*b"));
     EXPECT_EQ(0, LikeLength(text, u"*a*a*a*a*a*b"));
