@@ -187,11 +187,18 @@ std::u16string JisPairToSjis(std::u16string_view pair) {
     if (pair.empty()) {
         throw std::invalid_argument("JisPairToSjis: empty pair");
     }
-    const unsigned j1 = pair.front();
-    const unsigned j2 = pair.back();
-    if (j1 > 0xFF || j2 > 0xFF) {
-        throw std::overflow_error("JisPairToSjis: character code above 255");
+    // The pair's bytes are the code page codes of its characters, not their UTF-16 values: ｱ
+    // is the byte 0xB1, while § (0x8198) is no byte at all.
+    const std::optional<std::uint16_t> first = Cp932CodeOf(pair.front());
+    const std::optional<std::uint16_t> last = Cp932CodeOf(pair.back());
+    if ((first && *first > 0xFF) || (last && *last > 0xFF)) {
+        throw std::overflow_error("JisPairToSjis: a double-byte character in the pair");
     }
+    if (!first || !last) {
+        return std::u16string(InvalidChar);
+    }
+    const unsigned j1 = *first;
+    const unsigned j2 = *last;
     unsigned lead = 0;
     if (j1 >= 0x21 && j1 <= 0x5E) {
         lead = (j1 - 1) / 2 + 0x71;
