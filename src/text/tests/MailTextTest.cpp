@@ -140,10 +140,15 @@ TEST(JisPairToSjis, ReadsTheCodesOfThePairsCharacters) {
         {u"\u0080!", CharOfCode(0xF09F)},
         {u"\uF8F0!", u"？"},
         {u"0\uF8F3", u"？"},
-        // No code at all.
+        // No code at all: the user-defined area's first bytes stand for themselves, any other
+        // character makes the pair invalid.
+        {u"\u0081!", CharOfCode(0xF140)},
+        {u"\u0098\u007E", u"？"},
         {u"é!", u"？"},
         {u"0¥", u"？"},
+        {u"0\u0081", u"？"},
         {u"\xD800!", u"？"},
+        {u"—!", u"？"},
         // Double-byte: an overflow wherever the code of the first or the last is.
         {u"あ!", Overflow},
         {u"é§", Overflow},
@@ -160,11 +165,11 @@ TEST(JisPairToSjis, ReadsTheCodesOfThePairsCharacters) {
     }
 }
 
-// Every double-byte character whose code converts back to itself and whose pair stays within
-// seven bits survives the trip to its JIS pair and back.
+// Every double-byte character whose code converts back to itself survives the trip to its JIS
+// pair and back, the user-defined area (first bytes 0x7F..0x98) included.
 TEST(JisPair, RoundTripsEveryDoubleByteCharacter) {
     int checked = 0;
-    for (unsigned code = 0x8140; code <= 0xF09E; ++code) {
+    for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
         const auto c = Cp932CharOf(static_cast<std::uint16_t>(code));
         if (!c || Cp932CodeOf(*c) != code) {
             continue;
@@ -172,13 +177,10 @@ TEST(JisPair, RoundTripsEveryDoubleByteCharacter) {
         const std::u16string x(1, *c);
         const std::u16string pair = SjisToJisPair(x);
         ASSERT_EQ(2u, pair.size());
-        if (pair[0] > 0x7F || pair[1] > 0x7F) {
-            continue;
-        }
         ASSERT_EQ(x, JisPairToSjis(pair)) << std::hex << code;
         ++checked;
     }
-    EXPECT_GT(checked, 7000);
+    EXPECT_GT(checked, 7000 + 1880);
 }
 
 TEST(EncodeMimeWord, WrapsTheBase64OfTheJisText) {
