@@ -3,40 +3,54 @@
 
 FUZZ_SECONDS ?= 60
 
+# A compiler cache, when one is installed, for every build. Paths are taken relative to the
+# project, so a fresh clone elsewhere finds what another clone compiled.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
 deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(LAUNCHER) >/dev/null
 	@cmake --build --preset default
 
 build-asan: deps
-	@cmake --preset asan >/dev/null
+	@cmake --preset asan $(LAUNCHER) >/dev/null
 	@cmake --build --preset asan
 
 build-fuzz: deps
-	@cmake --preset fuzz >/dev/null
+	@cmake --preset fuzz $(LAUNCHER) >/dev/null
 	@cmake --build --preset fuzz
 
 # Only the program and its help document, quietly: the build's output is shown when it fails.
 run: deps
-	@out=$$(cmake --preset default 2>&1 && cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
+	@out=$$(cmake --preset default $(LAUNCHER) 2>&1 && cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
 		|| { printf '%s\n' "$$out" >&2; exit 1; }
 	@build/bin/mirtaz
 
-# The Windows half runs too: about three minutes on a clean two-core machine, the packages'
-# download included, so the Windows build is proven on every run.
-test: build build-asan build-fuzz test-windows
-	ctest --preset default
-	ctest --preset asan
-	ctest --preset fuzz
+# The Linux suites first, each run whatever the one before gave, then the Windows half (about
+# three minutes on a clean two-core machine, the packages' download included), so that a
+# Windows failure cannot hide the Linux results.
+test: build build-asan build-fuzz
+	@status=0; \
+	ctest --preset default || status=1; \
+	ctest --preset asan || status=1; \
+	ctest --preset fuzz || status=1; \
+	$(MAKE) --no-print-directory test-windows || status=1; \
+	exit $$status
 
 # Every fuzz target for FUZZ_SECONDS seconds (default 60); prints the executions per target.
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-all.sh build-fuzz
 
 # The Google Benchmark programs, then start-up and key to screen on an X server of their own.
+# The benchmarks are outside the default build: `make test` does not wait for them.
 bench: build
+	@cmake --build --preset default --target mirtaz_benchmarks
 	@for b in build/bin/bench_*; do "$$b"; done
 	@bench/screen/run-screen.sh build
 
@@ -49,6 +63,6 @@ deps-windows:
 
 # The portable core and its tests cross-compiled for Windows (mingw-w64) and run under Wine.
 test-windows: deps-windows
-	@cmake --preset windows >/dev/null
+	@cmake --preset windows $(LAUNCHER) >/dev/null
 	@cmake --build --preset windows
 	ctest --preset windows

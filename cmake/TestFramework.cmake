@@ -1,5 +1,5 @@
-# BUILD_TESTING=OFF builds the program and its libraries without GoogleTest or any test tool.
-option(BUILD_TESTING "Build the tests (needs GoogleTest)" ON)
+# Without the tests the program and its libraries build without GoogleTest or any test tool.
+option(BUILD_TESTING "Build the tests (needs GoogleTest)" ${MIRTAZ_DEVELOPER})
 # A cross build has no GoogleTest for its target: it builds one from these sources instead
 # (Debian: /usr/src/googletest).
 set(MIRTAZ_GTEST_SOURCE_DIR "" CACHE PATH "GoogleTest sources to build with the project's compiler")

@@ -1,9 +1,11 @@
 // Any text through the Japanese mail text operations: the ISO-2022-JP form stays 7-bit and ends
 // in a one-byte run, and the pair conversions refuse bad arguments only as documented.
 #include "FuzzText.h"
+#include "text/CodePage932.h"
 #include "text/MailText.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -12,6 +14,11 @@ void Check(bool condition) {
     if (!condition) {
         std::abort();
     }
+}
+
+bool IsDoubleByte(char16_t c) {
+    const std::optional<std::uint16_t> code = mirtaz::Cp932CodeOf(c);
+    return code && *code > 0xFF;
 }
 
 } // namespace
@@ -41,12 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::invalid_argument&) {
         Check(text.empty());
     }
+    // The overflow error comes from a double-byte character at either end, and from nothing else.
+    const bool doubleByteEnd =
+        !text.empty() && (IsDoubleByte(text.front()) || IsDoubleByte(text.back()));
     try {
         Check(JisPairToSjis(text).size() == 1);
+        Check(!doubleByteEnd);
     } catch (const std::invalid_argument&) {
         Check(text.empty());
     } catch (const std::overflow_error&) {
-        Check(text.front() > 0xFF || text.back() > 0xFF);
+        Check(doubleByteEnd);
     }
     return 0;
 }

@@ -22,20 +22,32 @@ wait_for() { # seconds command...
     done
 }
 
-# Starts Xvfb on the first free display from number $1 on and exports DISPLAY; Xvfb itself
-# settles a race with another starter. Fails when no server could be started.
+# Starts Xvfb on a display it picks itself (it writes the number once it accepts clients) and
+# exports DISPLAY. The screen is ${X_SCREEN:-1024x768x24}. An argument, the display number older
+# callers asked to start from, is ignored. Fails when no server could be started.
 start_x_server() {
-    local n
-    for n in $(seq "$1" $(($1 + 60))); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        pids+=($!)
-        if wait_for 10 xdpyinfo -display ":$n" >/dev/null 2>&1; then
-            export DISPLAY=":$n"
+    local fifo="$work/xvfb-display.$$.$RANDOM" number
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -noreset -nolisten tcp \
+        3>"$fifo" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    if read -r -t 10 number <"$fifo" && [[ $number =~ ^[0-9]+$ ]]; then
+        rm -f "$fifo"
+        export DISPLAY=":$number"
+        return 0
+    fi
+    rm -f "$fifo"
+    return 1
+}
+
+# Prints the id of the visible window of process $app whose title is exactly $1.
+window_named() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null); do
+        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
+            echo "$id"
             return 0
         fi
-        kill "${pids[-1]}" 2>/dev/null
-        unset 'pids[-1]'
     done
     return 1
 }

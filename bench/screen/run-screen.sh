@@ -10,25 +10,10 @@ for program in mirtaz screen_startup screen_key_to_screen screen_floor_window; d
     [[ -x $build/bin/$program ]] || { echo "run-screen: $build/bin/$program is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
+source "$(dirname "$0")/../../testsupport/XServer.sh"
 runtime=
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work" "$runtime"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number once it accepts clients.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
+trap 'cleanup; rm -rf "$runtime"' EXIT
+X_SCREEN=1280x1024x24 start_x_server || { echo "run-screen: no X display could be started" >&2; exit 1; }
 
 # Both programs start as on a first run: no settings, and a private runtime folder for the
 # single-instance lock on a memory file system, as a desktop session's runtime folder is (on a

@@ -1,7 +1,7 @@
 // Number entry: the entry stays text on the display until an operation reads it.
 #include "engine/Calculator.h"
 #include "engine/KeyTable.h"
-#include "text/StrFunc.h"
+#include "text/CoreText.h"
 
 namespace mirtaz {
 

@@ -88,14 +88,4 @@ void Calculator::ShowPointPosition() {
     }
 }
 
-void Calculator::LoadWindowPosition(std::int16_t top, std::int16_t left) {
-    state_.WindowTop = top;
-    state_.WindowLeft = left;
-}
-
-void Calculator::LoadNotation(std::int16_t system, std::int16_t position) {
-    state_.DisplaySystem = system;
-    state_.PointPosition = position;
-}
-
 } // namespace mirtaz

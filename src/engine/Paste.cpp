@@ -2,7 +2,8 @@
 #include "engine/Calculator.h"
 #include "engine/KeyTable.h"
 #include "notation/EntryReader.h"
-#include "text/StrFunc.h"
+#include "text/CoreText.h"
+#include "text/NarrowText.h"
 
 #include <optional>
 #include <string>

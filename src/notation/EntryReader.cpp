@@ -1,7 +1,7 @@
 #include "notation/EntryReader.h"
 
 #include "notation/NumberReader.h"
-#include "text/StrFunc.h"
+#include "text/CoreText.h"
 
 #include <cstddef>
 

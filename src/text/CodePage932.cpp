@@ -15,8 +15,9 @@ struct Cp932Table {
     std::array<char16_t, 0x10000> CharOf;
 };
 
+// 0xFD..0xFF lead no pair: they are single-byte codes of their own.
 bool IsLeadByte(unsigned byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || byte >= 0xE0;
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 void Enter(Cp932Table& table, std::uint16_t code, const std::uint8_t* bytes, int count) {

@@ -1,4 +1,5 @@
-// Code page 932 through glibc's iconv module "CP932".
+// Code page 932 through glibc's iconv module "CP932", completed with the single bytes it leaves
+// out.
 #include "text/CodePage932.h"
 
 #include <iconv.h>
@@ -52,9 +53,31 @@ private:
     std::mutex mutex_;
 };
 
+struct SingleByte {
+    std::uint8_t Byte;
+    char16_t Char;
+};
+
+// The Windows code page maps these five single bytes both ways; glibc's module maps none of
+// them, and the code page must be the same on every platform.
+constexpr std::array<SingleByte, 5> MissingSingleBytes = {{
+    {0x80, u'\u0080'},
+    {0xA0, u'\uF8F0'},
+    {0xFD, u'\uF8F1'},
+    {0xFE, u'\uF8F2'},
+    {0xFF, u'\uF8F3'},
+}};
+
 } // namespace
 
 std::optional<char16_t> DecodeCp932(const std::uint8_t* bytes, int count) {
+    if (count == 1) {
+        for (const SingleByte& single : MissingSingleBytes) {
+            if (single.Byte == bytes[0]) {
+                return single.Char;
+            }
+        }
+    }
     static Converter decoder("UTF-16LE", "CP932");
     std::array<char, 8> out{};
     const int written = decoder.Convert(reinterpret_cast<const char*>(bytes),
@@ -67,6 +90,11 @@ std::optional<char16_t> DecodeCp932(const std::uint8_t* bytes, int count) {
 }
 
 std::optional<std::uint16_t> EncodeCp932(char16_t c) {
+    for (const SingleByte& single : MissingSingleBytes) {
+        if (single.Char == c) {
+            return single.Byte;
+        }
+    }
     static Converter encoder("CP932", "UTF-16LE");
     const std::array<char, 2> in = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
     std::array<char, 8> out{};

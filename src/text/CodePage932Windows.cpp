@@ -13,8 +13,12 @@ constexpr UINT CodePage932 = 932;
 } // namespace
 
 std::optional<char16_t> DecodeCp932(const std::uint8_t* bytes, int count) {
+    // Every single byte that leads no pair stands for a character, but the checking flag
+    // refuses the four that map into the private-use area (0xA0, 0xFD..0xFF); only a pair can
+    // be invalid.
+    const DWORD flags = count == 1 ? 0 : MB_ERR_INVALID_CHARS;
     wchar_t out[2] = {};
-    const int written = MultiByteToWideChar(CodePage932, MB_ERR_INVALID_CHARS,
+    const int written = MultiByteToWideChar(CodePage932, flags,
                                             reinterpret_cast<const char*>(bytes), count, out, 2);
     if (written != 1) {
         return std::nullopt;

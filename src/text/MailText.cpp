@@ -101,6 +101,21 @@ std::optional<std::array<char16_t, 2>> JisPairOf(unsigned code) {
     return std::array<char16_t, 2>{static_cast<char16_t>(first), static_cast<char16_t>(second)};
 }
 
+// The byte a character of a JIS pair stands for: its code, which is no byte for a double-byte
+// character (ｱ is the byte 0xB1, § the code 0x8198), not its UTF-16 value. The first bytes
+// 0x81..0x98 of the user-defined area belong to no character of the code page; SjisToJisPair
+// writes them as U+0081..U+0098, so a character outside the code page below U+0100 stands for
+// its own value. Any other character outside the code page stands for none.
+std::optional<unsigned> PairByteOf(char16_t c) {
+    if (const std::optional<std::uint16_t> code = Cp932CodeOf(c)) {
+        return *code;
+    }
+    if (c <= 0xFF) {
+        return c;
+    }
+    return std::nullopt;
+}
+
 bool IsUserDefined(unsigned code) {
     return code / 256 >= 0xF0;
 }
@@ -187,11 +202,16 @@ std::u16string JisPairToSjis(std::u16string_view pair) {
     if (pair.empty()) {
         throw std::invalid_argument("JisPairToSjis: empty pair");
     }
-    const unsigned j1 = pair.front();
-    const unsigned j2 = pair.back();
-    if (j1 > 0xFF || j2 > 0xFF) {
-        throw std::overflow_error("JisPairToSjis: character code above 255");
+    const std::optional<unsigned> first = PairByteOf(pair.front());
+    const std::optional<unsigned> last = PairByteOf(pair.back());
+    if ((first && *first > 0xFF) || (last && *last > 0xFF)) {
+        throw std::overflow_error("JisPairToSjis: a double-byte character in the pair");
     }
+    if (!first || !last) {
+        return std::u16string(InvalidChar);
+    }
+    const unsigned j1 = *first;
+    const unsigned j2 = *last;
     unsigned lead = 0;
     if (j1 >= 0x21 && j1 <= 0x5E) {
         lead = (j1 - 1) / 2 + 0x71;

@@ -44,6 +44,15 @@ std::int32_t ToPosition(Pos index) {
     return static_cast<std::int32_t>(index + 1);
 }
 
+// Characters that would close the angle brackets around the address, or open a list, a group,
+// a quoted string or a comment inside them; the plausibility test lets them through.
+constexpr std::u16string_view AddressBreakers = u"<>,;:\"()\\";
+
+// The address of one mailbox, which cannot turn the header into several mailboxes or lines.
+bool IsHeaderAddress(std::u16string_view address) {
+    return IsMailAddress(address) && address.find_first_of(AddressBreakers) == address.npos;
+}
+
 } // namespace
 
 std::int32_t LikeFind(std::int32_t start, std::u16string_view text, std::u16string_view pattern) {
@@ -117,7 +126,7 @@ std::u16string MailboxText(std::u16string_view name, std::u16string_view address
 }
 
 std::u16string MailboxHeader(std::u16string_view name, std::u16string_view address) {
-    if (name.empty() || !IsPrintableAscii(address)) {
+    if (name.empty() || !IsHeaderAddress(address)) {
         return {};
     }
     if (!IsPrintableAscii(name)) {

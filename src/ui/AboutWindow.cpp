@@ -1,7 +1,7 @@
 #include "ui/AboutWindow.h"
 
 #include "VersionInfo.h"
-#include "text/StrFunc.h"
+#include "text/CoreText.h"
 #include "ui/AppIcon.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"

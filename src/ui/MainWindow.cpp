@@ -9,7 +9,6 @@
 #include "ui/KeyAccessible.h"
 #include "ui/KeyboardTranslation.h"
 #include "ui/Keypad.h"
-#include "ui/MenuBarKeys.h"
 #include "ui/PanelAccessible.h"
 #include "ui/PanelLabel.h"
 #include "ui/StartUp.h"
@@ -59,6 +58,11 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     client_->setPalette(background);
     announcer_ = new Announcer(client_);
     setCentralWidget(client_);
+    // The client area holds the keyboard focus, so that every key that is not a menu shortcut
+    // or access key reaches the window's key handlers (it passes them up unhandled), and the
+    // menu bar, when its keyboard mode ends, hands the focus back to it by Qt's own rule.
+    client_->setFocusPolicy(Qt::StrongFocus);
+    client_->setFocus();
     // Laid out, and so measurable, before the window is first shown.
     client_->show();
 
@@ -158,7 +162,6 @@ void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     // The window's own font is inherited by nothing; the menus keep the system's.
     bar->setFont(QApplication::font("QMenuBar"));
-    KeepKeysFromMenuBar(*bar);
 
     QMenu* mnuEdit = bar->addMenu(QStringLiteral("編集(&E)"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -255,26 +258,8 @@ void MainWindow::Paste() {
     });
 }
 
-void MainWindow::LoadEngineSettings(std::int16_t top, std::int16_t left, std::int16_t system,
-                                    std::int16_t position) {
-    Act([=](Calculator& calculator) {
-        calculator.LoadWindowPosition(top, left);
-        calculator.LoadNotation(system, position);
-    });
-}
-
-void MainWindow::ShowLaidOut() {
-    Act([](Calculator& calculator) {
-        calculator.ResetLastKey();
-        calculator.ShowDisplaySystem();
-        calculator.ShowPointPosition();
-    });
-}
-
-void MainWindow::StartEngine() {
-    Act([](Calculator& calculator) {
-        calculator.StartUp(calculator.State().DisplaySystem, calculator.State().PointPosition);
-    });
+void MainWindow::Start(const StartSettings& loaded) {
+    Act([&loaded](Calculator& calculator) { calculator.StartUp(loaded); });
 }
 
 void MainWindow::Help() {

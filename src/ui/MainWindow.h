@@ -51,13 +51,8 @@ public:
     // Shows all 26 keys released.
     void ShowKeysUp();
 
-    // The engine's part of start-up: the loaded window position and notation; then, once the
-    // keypad is laid out, LastKey -1 and the loaded base and unit; then the reset and
-    // memory-clear presses and the loaded notation applied.
-    void LoadEngineSettings(std::int16_t top, std::int16_t left, std::int16_t system,
-                            std::int16_t position);
-    void ShowLaidOut();
-    void StartEngine();
+    // The engine's start-up with the loaded values, once the keypad is laid out.
+    void Start(const StartSettings& loaded);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -50,26 +50,18 @@ QPoint OnSomeScreen(QPoint position, QSize size) {
 
 } // namespace
 
-bool LoadMainWindow(MainWindow& window, InstanceLock& instance) {
-    if (!StartUp(window, instance)) {
-        return false;
-    }
-    window.StartEngine();
-    return true;
-}
-
 bool StartUp(MainWindow& window, InstanceLock& instance) {
     if (!instance.Acquire()) {
         return false;
     }
     const SavedSettings saved = LoadSettings(window.Services().Folders);
-    window.LoadEngineSettings(saved.WindowTop, saved.WindowLeft, saved.DisplaySystem,
-                              saved.PointPosition);
-    LayoutKeys(window);
+    LayoutKeys(window, QPoint(saved.WindowLeft, saved.WindowTop));
+    window.Start({saved.WindowTop, saved.WindowLeft, saved.DisplaySystem, saved.PointPosition});
+    window.show();
     return true;
 }
 
-void LayoutKeys(MainWindow& window) {
+void LayoutKeys(MainWindow& window, QPoint savedTwips) {
     const KeyPicture& first = window.Key(0);
     const QLabel& mode = window.ModeLabel();
     std::array<std::int16_t, 7> x{};
@@ -97,11 +89,8 @@ void LayoutKeys(MainWindow& window) {
     const KeyPicture& right = window.Key(KeyDivide);
     SetClientWidth(window, static_cast<int>(std::lround(Left(right) + Width(right) + 120)));
 
-    const CalcState& state = window.Engine().State();
-    const QPoint saved(TwipsToPixels(state.WindowLeft), TwipsToPixels(state.WindowTop));
+    const QPoint saved(TwipsToPixels(savedTwips.x()), TwipsToPixels(savedTwips.y()));
     window.move(OnSomeScreen(saved, window.frameGeometry().size()));
-
-    window.ShowLaidOut();
 }
 
 void ShutDown(MainWindow& window) {

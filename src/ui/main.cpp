@@ -19,10 +19,9 @@ int main(int argc, char* argv[]) {
     QtProgramLauncher launcher;
     PlatformFolders folders;
     MainWindow window({clipboard, messages, launcher, folders});
-    if (!LoadMainWindow(window, instance)) {
+    if (!StartUp(window, instance)) {
         return 0;
     }
-    window.show();
     // Every window's icon; the first frame does not need it, so it is decoded after.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     // The window's close runs ShutDown; closing the last window ends the program.

@@ -1,5 +1,6 @@
 // Key sequences from the started calculator, checked on the panel as the user sees it.
 #include "KeyScript.h"
+#include "TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ constexpr std::int16_t Base60 = 60, Base12 = 12, Base10 = 10;
 constexpr std::int16_t Deg = 2, Min = 1, Sec = 0;
 
 struct Case {
+    testing::RowSource Source;
     std::int16_t System;
     std::int16_t Position;
     const char* Keys;
@@ -29,8 +31,7 @@ std::string Describe(const Case& c) {
 }
 
 void Check(const std::vector<Case>& cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(Describe(c));
+    testing::ForEachRow(cases, Describe, [](const Case& c) {
         Calculator calc = Started(c.System, c.Position);
         Keys(calc, c.Keys);
         const auto& d = calc.Display();
@@ -39,29 +40,29 @@ void Check(const std::vector<Case>& cases) {
         EXPECT_EQ(ToUtf8(d.lblMemory), c.Memory);
         EXPECT_EQ(d.lblErr == u"E", c.Error);
         EXPECT_EQ(d.lblErrVisible, c.Error);
-    }
+    });
 }
 
 TEST(NumberEntry, BuildsTheEntryWithinItsLimits) {
     Check({
-        {Base60, Sec, "1", "1"},
-        {Base60, Sec, "1 '", "1'"},
-        {Base60, Sec, "1 ' 3 0", "1'30"},
-        {Base60, Sec, "0 5", "5"},
-        {Base60, Sec, "0 '", "'"},
-        {Base60, Sec, ".", "0."},
-        {Base60, Sec, "1 . .", "1."},
-        {Base60, Sec, "1 . 5 ' 2 .", "1.5'2."},
-        {Base60, Sec, "1 ' 2 ' 3 '", "1'2'3"},
-        {Base60, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", "123456789012345"},
-        {Base60, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 .", "123456789012345"},
-        {Base60, Sec, "1 ' 3 0 BS", "1'3"},
-        {Base60, Sec, "1 ' 3 0 BS BS BS BS", ""},
-        {Base60, Sec, "1 ' 3 0 BS BS BS BS BS", ""},
-        {Base60, Sec, "5 + 3 C", "0", "＋"},
-        {Base60, Sec, "5 + 3 C 4 =", "9"},
+        {MIRTAZ_ROW, Base60, Sec, "1", "1"},
+        {MIRTAZ_ROW, Base60, Sec, "1 '", "1'"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0", "1'30"},
+        {MIRTAZ_ROW, Base60, Sec, "0 5", "5"},
+        {MIRTAZ_ROW, Base60, Sec, "0 '", "'"},
+        {MIRTAZ_ROW, Base60, Sec, ".", "0."},
+        {MIRTAZ_ROW, Base60, Sec, "1 . .", "1."},
+        {MIRTAZ_ROW, Base60, Sec, "1 . 5 ' 2 .", "1.5'2."},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 2 ' 3 '", "1'2'3"},
+        {MIRTAZ_ROW, Base60, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", "123456789012345"},
+        {MIRTAZ_ROW, Base60, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 .", "123456789012345"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0 BS", "1'3"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0 BS BS BS BS", ""},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0 BS BS BS BS BS", ""},
+        {MIRTAZ_ROW, Base60, Sec, "5 + 3 C", "0", "＋"},
+        {MIRTAZ_ROW, Base60, Sec, "5 + 3 C 4 =", "9"},
         // A new entry starts after a result, not appended to it.
-        {Base60, Sec, "5 = 7", "7"},
+        {MIRTAZ_ROW, Base60, Sec, "5 = 7", "7"},
     });
 }
 
@@ -77,30 +78,30 @@ TEST(NumberEntry, BackspaceAfterAResultChangesNothing) {
 
 TEST(Operations, ComputeWithOnePendingOperator) {
     Check({
-        {Base60, Deg, "1 ' 3 0 *", "1'30'00", "×"},
-        {Base60, Deg, "1 ' 3 0 * 2 =", "3'00'00"},
-        {Base60, Deg, "1 ' 3 0 * 2 = 10", "3"},
-        {Base60, Sec, "1 ' 3 0 * 2 =", "3'00"},
-        {Base60, Sec, "5 + * 3 =", "15"},
-        {Base60, Sec, "5 * =", "25"},
-        {Base60, Sec, "5 * = =", "25"},
-        {Base60, Sec, "7 + 2 C =", "7"},
-        {Base60, Sec, "1 0 - 4 + 2 =", "8"},
-        {Base60, Sec, "1 0 - 4 - 2 -", "4", "－"},
-        {Base60, Sec, "9 / 4 =", "2.25"},
-        {Base60, Deg, "1 ' 3 0 +/-", "-1'30'00"},
-        {Base60, Sec, "5 +/- +/-", "5"},
-        {Base60, Sec, "+/-", "0"},
-        {Base60, Sec, "1 ' 3 0 10", "90"},
-        {Base60, Sec, "1 ' 3 0 10 =", "1'30"},
-        {Base60, Sec, "1 ' 3 0 10 5", "905"},
-        {Base60, Sec, "1 ' 7 5 =", "2'15"},
-        {Base10, Sec, "1 ' 2 3 4 . 5 =", "1234.5"},
-        {Base10, Sec, "1 / 3 =", "0.3333333333333"},
-        {Base12, Deg, "1 . 5 =", "1'06'00"},
-        {Base12, Sec, "1 1 + 1 =", "1'00"},
-        {Base60, Min, ". 5 =", "0'00'30"},
-        {Base60, Min, "9 0 . 2 5 =", "1'30'15"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 *", "1'30'00", "×"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 * 2 =", "3'00'00"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 * 2 = 10", "3"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0 * 2 =", "3'00"},
+        {MIRTAZ_ROW, Base60, Sec, "5 + * 3 =", "15"},
+        {MIRTAZ_ROW, Base60, Sec, "5 * =", "25"},
+        {MIRTAZ_ROW, Base60, Sec, "5 * = =", "25"},
+        {MIRTAZ_ROW, Base60, Sec, "7 + 2 C =", "7"},
+        {MIRTAZ_ROW, Base60, Sec, "1 0 - 4 + 2 =", "8"},
+        {MIRTAZ_ROW, Base60, Sec, "1 0 - 4 - 2 -", "4", "－"},
+        {MIRTAZ_ROW, Base60, Sec, "9 / 4 =", "2.25"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 +/-", "-1'30'00"},
+        {MIRTAZ_ROW, Base60, Sec, "5 +/- +/-", "5"},
+        {MIRTAZ_ROW, Base60, Sec, "+/-", "0"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0 10", "90"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0 10 =", "1'30"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 3 0 10 5", "905"},
+        {MIRTAZ_ROW, Base60, Sec, "1 ' 7 5 =", "2'15"},
+        {MIRTAZ_ROW, Base10, Sec, "1 ' 2 3 4 . 5 =", "1234.5"},
+        {MIRTAZ_ROW, Base10, Sec, "1 / 3 =", "0.3333333333333"},
+        {MIRTAZ_ROW, Base12, Deg, "1 . 5 =", "1'06'00"},
+        {MIRTAZ_ROW, Base12, Sec, "1 1 + 1 =", "1'00"},
+        {MIRTAZ_ROW, Base60, Min, ". 5 =", "0'00'30"},
+        {MIRTAZ_ROW, Base60, Min, "9 0 . 2 5 =", "1'30'15"},
     });
 }
 
@@ -132,48 +133,47 @@ TEST(Operations, DecimalViewKeepsAnOpenEntryAndLastKey) {
     Calculator calc = Started(Base60, Sec);
     Keys(calc, "1 2 10");
     EXPECT_EQ(calc.State().LastKey, Key2);
-    Keys(calc, "key:99");
-    EXPECT_EQ(calc.State().LastKey, 99); // unknown keys run nothing but are recorded
-    EXPECT_EQ(calc.Display().lblDisp, u"12");
+    Keys(calc, "3");
+    EXPECT_EQ(calc.Display().lblDisp, u"123") << "the entry goes on after the decimal view";
 }
 
 TEST(Memory, RegisterAndMark) {
     Check({
-        {Base60, Deg, "1 ' 3 0 M+", "1'30'00", "", "Ｍ"},
-        {Base60, Deg, "1 ' 3 0 M+ M-", "1'30'00"},
-        {Base60, Sec, "9 0 M+ AC RM", "1'30", "", "Ｍ"},
-        {Base60, Sec, "9 0 M+ AC RM + RM =", "3'00", "", "Ｍ"},
-        {Base60, Sec, "9 0 M+ AC", "0", "", "Ｍ"},
-        {Base60, Sec, "9 0 M+ CM", "1'30"},
-        {Base10, Sec, "1 / 3 = M+ AC RM", "0.3333333333333", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 M+", "1'30'00", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 M+ M-", "1'30'00"},
+        {MIRTAZ_ROW, Base60, Sec, "9 0 M+ AC RM", "1'30", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Sec, "9 0 M+ AC RM + RM =", "3'00", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Sec, "9 0 M+ AC", "0", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Sec, "9 0 M+ CM", "1'30"},
+        {MIRTAZ_ROW, Base10, Sec, "1 / 3 = M+ AC RM", "0.3333333333333", "", "Ｍ"},
         // The recalled third computes exactly, though the display shows 13 digits.
-        {Base10, Sec, "1 / 3 = M+ AC RM * 3 =", "1", "", "Ｍ"},
+        {MIRTAZ_ROW, Base10, Sec, "1 / 3 = M+ AC RM * 3 =", "1", "", "Ｍ"},
         // "CM" does not read the open entry: "+" uses the previous value.
-        {Base60, Sec, "7 = 5 CM +", "7", "＋"},
+        {MIRTAZ_ROW, Base60, Sec, "7 = 5 CM +", "7", "＋"},
         // A change of unit keeps the number, not the quantity.
-        {Base60, Deg, "1 . 5 M+ min RM", "0'01'30", "", "Ｍ"},
-        {Base60, Deg, "1 . 5 M+ sec RM", "1.5", "", "Ｍ"},
-        {Base60, Sec, "5 M- RM", "-5", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Deg, "1 . 5 M+ min RM", "0'01'30", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Deg, "1 . 5 M+ sec RM", "1.5", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Sec, "5 M- RM", "-5", "", "Ｍ"},
         // The recalled register shows as "=" shows it, not through a cut decimal text.
-        {Base60, Deg, "1 ' 1 5 ' 3 0 M+ 0 ' 4 8 ' 4 5 M+ RM", "2'04'15", "", "Ｍ"},
-        {Base60, Deg, "1 ' 1 5 ' 3 0 M+ 0 ' 4 8 ' 4 5 M+ AC RM =", "2'04'15", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 1 5 ' 3 0 M+ 0 ' 4 8 ' 4 5 M+ RM", "2'04'15", "", "Ｍ"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 1 5 ' 3 0 M+ 0 ' 4 8 ' 4 5 M+ AC RM =", "2'04'15", "", "Ｍ"},
     });
 }
 
 TEST(NotationSwitching, RedisplaysTheCurrentValue) {
     Check({
-        {Base60, Deg, "1 . 5 = b12", "1'06'00"},
-        {Base60, Deg, "1 . 5 = b10", "1.5"},
-        {Base60, Deg, "1 ' 3 0 sec", "1.5"},
-        {Base60, Deg, "1 ' 3 0 min", "0'01'30"},
-        {Base60, Sec, "5 + 3 b12", "8"},
-        {Base60, Sec, "5 + 3 b60", "8"},
-        {Base60, Deg, "1 . 5 = up", "1'30'00"},
-        {Base60, Sec, "5 down", "5"},
-        {Base10, Sec, "5 = up up", "5"},
-        {Base60, Sec, "9 0 = up", "1'30'00"},
-        {Base60, Sec, "9 0 = up up", "90'00'00"},
-        {Base60, Deg, "9 0 = down down", "1'30"},
+        {MIRTAZ_ROW, Base60, Deg, "1 . 5 = b12", "1'06'00"},
+        {MIRTAZ_ROW, Base60, Deg, "1 . 5 = b10", "1.5"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 sec", "1.5"},
+        {MIRTAZ_ROW, Base60, Deg, "1 ' 3 0 min", "0'01'30"},
+        {MIRTAZ_ROW, Base60, Sec, "5 + 3 b12", "8"},
+        {MIRTAZ_ROW, Base60, Sec, "5 + 3 b60", "8"},
+        {MIRTAZ_ROW, Base60, Deg, "1 . 5 = up", "1'30'00"},
+        {MIRTAZ_ROW, Base60, Sec, "5 down", "5"},
+        {MIRTAZ_ROW, Base10, Sec, "5 = up up", "5"},
+        {MIRTAZ_ROW, Base60, Sec, "9 0 = up", "1'30'00"},
+        {MIRTAZ_ROW, Base60, Sec, "9 0 = up up", "90'00'00"},
+        {MIRTAZ_ROW, Base60, Deg, "9 0 = down down", "1'30"},
     });
 }
 
@@ -251,10 +251,10 @@ TEST(StartUp, RestoredNotation) {
 // place shows the base itself.
 TEST(MendedFaults, PlacesCarryWhenTheFractionRoundsUp) {
     Check({
-        {Base60, Sec, ". 3 / . 1 =", "3"},
-        {Base10, Sec, ". 3 / . 1 =", "3"},
-        {Base60, Deg, ". 3 / . 1 =", "3'00'00"},
-        {Base60, Sec, ". 3 / . 1 * 1 0 =", "30"},
+        {MIRTAZ_ROW, Base60, Sec, ". 3 / . 1 =", "3"},
+        {MIRTAZ_ROW, Base10, Sec, ". 3 / . 1 =", "3"},
+        {MIRTAZ_ROW, Base60, Deg, ". 3 / . 1 =", "3'00'00"},
+        {MIRTAZ_ROW, Base60, Sec, ". 3 / . 1 * 1 0 =", "30"},
     });
 }
 
@@ -273,17 +273,19 @@ TEST(MendedFaults, ResultsTooLargeForTheDisplayShowTheErrorMark) {
     EXPECT_EQ(calc.Display().lblDisp, u"5");
 
     Check({
-        {Base60, Deg, "9 9 9 9 9 9 9 9 9 9 * 1 0 =", "9999999999", "", "", true},
-        {Base10, Sec, "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 M+ M+ RM", "999999999999999", "", "Ｍ", true},
-        {Base10, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 = b60 deg", "123456789012345", "", "", true},
+        {MIRTAZ_ROW, Base60, Deg, "9 9 9 9 9 9 9 9 9 9 * 1 0 =", "9999999999", "", "", true},
+        {MIRTAZ_ROW, Base10, Sec, "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 M+ M+ RM", "999999999999999", "",
+         "Ｍ", true},
+        {MIRTAZ_ROW, Base10, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 = b60 deg", "123456789012345", "",
+         "", true},
     });
 }
 
 TEST(MendedFaults, ResultsStayWithinTheDisplayWidth) {
     Check({
-        {Base10, Sec, "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 +/-", "-999999999999999"},
-        {Base10, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 10", "123456789012345"},
-        {Base10, Sec, "1 / 3 = / 1 0 0 0 0 0 = +/- 10", "-3.333333333E-06"},
+        {MIRTAZ_ROW, Base10, Sec, "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 +/-", "-999999999999999"},
+        {MIRTAZ_ROW, Base10, Sec, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 10", "123456789012345"},
+        {MIRTAZ_ROW, Base10, Sec, "1 / 3 = / 1 0 0 0 0 0 = +/- 10", "-3.333333333E-06"},
     });
 }
 

@@ -123,7 +123,8 @@ TEST(Paste, ValuesTheDisplayCannotHoldShowTheErrorMark) {
     }
 }
 
-TEST(Paste, LargeTextIsReadInOnePass) {
+// How fast is bench_engine's PasteLargeText; here, what the user sees.
+TEST(Paste, TenMillionCharactersShowTheErrorMark) {
     std::u16string text(10'000'000, u'1');
     for (std::size_t i = 0; i < text.size(); i += 10) {
         text[i] = u':';

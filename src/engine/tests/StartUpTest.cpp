@@ -26,7 +26,7 @@ TEST(StartUp, ShowsZeroAndTheIndicatorsOfTheLoadedNotation) {
     for (const auto& c : cases) {
         SCOPED_TRACE("base " + std::to_string(c.System) + " unit " + std::to_string(c.Position));
         Calculator calc;
-        calc.StartUp(c.System, c.Position);
+        calc.StartUp({.DisplaySystem = c.System, .PointPosition = c.Position});
         const DisplayState& d = calc.Display();
         EXPECT_EQ(ToUtf8(d.lblDisp), c.Display);
         EXPECT_EQ(ToUtf8(d.lblMode), c.Mode);

@@ -86,7 +86,7 @@ TEST(ParseNotation, ScaleZeroOrAnUnsupportedBaseDoesNotFault) {
     EXPECT_DOUBLE_EQ(130, ParseNotation(u"1'30", Notation{1, 0, 1}));
 }
 
-TEST(ParseNotation, ReadsLongTextsInOnePass) {
+TEST(ParseNotation, LongTextsReadToInfinityOrZeroNeverRefused) {
     // A hundred thousand separators: the value in places is multiplied up to infinity, never
     // refused.
     std::u16string ones;

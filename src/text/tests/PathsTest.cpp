@@ -155,7 +155,7 @@ TEST(RelativePath, ExpressesThePathFromTheBaseFolder) {
               });
 }
 
-// Long paths stay linear: a million climbs resolve in one pass.
+// Two hundred thousand steps down and back up resolve to the right folder.
 TEST(AbsolutePath, ResolvesVeryLongPaths) {
     std::u16string path;
     for (int i = 0; i < 200000; ++i) {

@@ -142,8 +142,34 @@ TEST(MailboxHeader, CannotBeInjected) {
               MailboxHeader(u"x\r\nBcc: e@x.y", u"a@b.c"));
 }
 
-// Patterns that make a backtracking matcher explode stay linear here.
-TEST(LikeReplace, StaysLinearOnHardPatterns) {
+// The address goes into angle brackets as it is: one that could close them, begin a list or
+// hide the closing bracket would make the header name other mailboxes.
+TEST(MailboxHeader, TakesOnlyOneMailboxsAddress) {
+    for (const std::u16string address :
+         {u"a@b.c>, evil@x.y", u"a@b.c> (c), <e@x.y", u"a>, <e@x.y", u"a@b.c>", u"a,e@x.y",
+          u"a;e@x.y", u"g:e@x.y", u"\"a@b.c", u"a@b.c(", u"a\\@b.c", u"<a@b.c", u"", u"a@b",
+          u"a@b.c\r\n"}) {
+        EXPECT_EQ(u"", MailboxHeader(u"Office", address)) << PrintToString(address);
+    }
+    struct Row {
+        std::u16string Name, Address, Expected;
+    };
+    const Row rows[] = {
+        {u"Office", u"a@b.c", u"\"Office\" <a@b.c>"},
+        {u"Office", u"first.last+tag@mail.example.org",
+         u"\"Office\" <first.last+tag@mail.example.org>"},
+        {u"Office", u"o'brien_x-y@b.c", u"\"Office\" <o'brien_x-y@b.c>"},
+        {u"Office", u"a@[192.0.2.1]", u"\"Office\" <a@[192.0.2.1]>"},
+        {u"あ", u"a@b.c", u"=?ISO-2022-JP?B?GyRCJCIbKEI=?= <a@b.c>"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.Expected, MailboxHeader(r.Name, r.Address)) << PrintToString(r.Address);
+    }
+}
+
+// Patterns that make a backtracking matcher explode, on long texts: the right answers (their
+// time is bench_patterns' business).
+TEST(LikeReplace, HardPatternsOnLongTextsGiveTheRightAnswers) {
     const std::u16string text(200000, u'a');
     EXPECT_EQ(0, LikeFind(1, text, u"*a*a*a*a*a*b"));
     EXPECT_EQ(0, LikeLength(text, u"*a*a*a*a*a*b"));

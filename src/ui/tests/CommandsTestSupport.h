@@ -1,7 +1,8 @@
-// A calculator in its started state, and the stand-in services.
+// The started calculator, its display caption, and the stand-in services.
 #pragma once
 
 #include "FakeServices.h"
+#include "KeyScript.h"
 #include "engine/Calculator.h"
 #include "ui/Services.h"
 
@@ -13,12 +14,7 @@
 
 namespace mirtaz::ui::testing {
 
-// The calculator as the start-up sequence leaves it, in the given notation.
-inline Calculator StartedCalculator(std::int16_t system, std::int16_t position) {
-    Calculator calculator;
-    calculator.StartUp(system, position);
-    return calculator;
-}
+using keyscript::Started;
 
 inline QString Caption(const Calculator& calculator) {
     return QString::fromStdU16String(calculator.Display().lblDisp);

@@ -19,7 +19,7 @@ namespace {
 using testing::Caption;
 using testing::FailingClipboard;
 using testing::RecordingMessages;
-using testing::StartedCalculator;
+using testing::Started;
 
 constexpr std::int16_t Deg = 2, Min = 1, Sec = 0;
 
@@ -34,7 +34,7 @@ void PressAll(Calculator& calculator, std::initializer_list<std::int16_t> keys) 
 }
 
 TEST(CopyDisplay, PutsTheCaptionAloneOnTheClipboard) {
-    Calculator calculator = StartedCalculator(60, Deg);
+    Calculator calculator = Started(60, Deg);
     PressAll(calculator, {Key1, KeySeparator, Key3, Key0, KeyMultiply});
     auto* html = new QMimeData;
     html->setHtml(QStringLiteral("<b>old</b>"));
@@ -50,7 +50,7 @@ TEST(CopyDisplay, PutsTheCaptionAloneOnTheClipboard) {
 }
 
 TEST(CopyDisplay, CopiesTheCutCaptionNotTheFullText) {
-    Calculator calculator = StartedCalculator(60, Deg);
+    Calculator calculator = Started(60, Deg);
     PressAll(calculator, {Key1, KeyDivide, Key7, KeyEquals});
     ASSERT_GT(calculator.Display().lblDispToolTip.size(), 15u);
 
@@ -62,7 +62,7 @@ TEST(CopyDisplay, CopiesTheCutCaptionNotTheFullText) {
 }
 
 TEST(CopyDisplay, ReportsAClipboardThatCannotBeWritten) {
-    Calculator calculator = StartedCalculator(60, Sec);
+    Calculator calculator = Started(60, Sec);
     FailingClipboard clipboard;
     RecordingMessages messages;
     CopyDisplay(calculator, clipboard, messages);
@@ -70,7 +70,7 @@ TEST(CopyDisplay, ReportsAClipboardThatCannotBeWritten) {
 }
 
 TEST(CopyDisplay, CopiedTextPastesBackToTheSameValue) {
-    Calculator calculator = StartedCalculator(60, Deg);
+    Calculator calculator = Started(60, Deg);
     PressAll(calculator, {Key1, KeySeparator, Key3, Key0, KeyEquals});
     QtClipboardService clipboard;
     RecordingMessages messages;
@@ -103,7 +103,7 @@ TEST(PasteClipboard, ReadsTheClipboardTextInTheCurrentNotation) {
     for (const Case& c : cases) {
         SCOPED_TRACE("base " + std::to_string(c.System) + " unit " + std::to_string(c.Position) +
                      " pasting \"" + c.Text.toStdString() + "\"");
-        Calculator calculator = StartedCalculator(c.System, c.Position);
+        Calculator calculator = Started(c.System, c.Position);
         Clipboard().setText(c.Text);
         RecordingMessages messages;
         PasteClipboard(calculator, clipboard, messages);
@@ -113,7 +113,7 @@ TEST(PasteClipboard, ReadsTheClipboardTextInTheCurrentNotation) {
 }
 
 TEST(PasteClipboard, AClipboardWithoutTextPastesZero) {
-    Calculator calculator = StartedCalculator(60, Deg);
+    Calculator calculator = Started(60, Deg);
     PressAll(calculator, {Key7, KeyEquals});
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -130,7 +130,7 @@ TEST(PasteClipboard, AClipboardWithoutTextPastesZero) {
 TEST(PasteClipboard, ThePastedValueIsTheNextOperand) {
     QtClipboardService clipboard;
     RecordingMessages messages;
-    Calculator calculator = StartedCalculator(60, Sec);
+    Calculator calculator = Started(60, Sec);
     PressAll(calculator, {Key5, KeyAdd});
     Clipboard().setText(QStringLiteral("3"));
     PasteClipboard(calculator, clipboard, messages);
@@ -139,7 +139,7 @@ TEST(PasteClipboard, ThePastedValueIsTheNextOperand) {
 }
 
 TEST(PasteClipboard, ReportsAClipboardThatCannotBeReadAndChangesNothing) {
-    Calculator calculator = StartedCalculator(60, Deg);
+    Calculator calculator = Started(60, Deg);
     PressAll(calculator, {Key7, KeyAdd, Key2});
     const Calculator before = calculator;
 
@@ -166,7 +166,7 @@ TEST(PasteClipboard, TakesATenMegabyteText) {
 
     QtClipboardService clipboard;
     RecordingMessages messages;
-    Calculator calculator = StartedCalculator(60, Deg);
+    Calculator calculator = Started(60, Deg);
     Clipboard().setText(prose);
     PasteClipboard(calculator, clipboard, messages);
     EXPECT_EQ(Caption(calculator), QStringLiteral("1'30'15"));

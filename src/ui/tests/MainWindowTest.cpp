@@ -50,10 +50,19 @@ TEST_F(MainWindowTest, TheDisplayFaceHoldsSixteenHalfWidthCharacters) {
     EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("-123456789012345")), display.width());
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("1")) * 2,
               metrics.horizontalAdvance(QStringLiteral("度")));
-    EXPECT_TRUE(Window().findChildren<QWidget*>().size() > 0);
-    for (QWidget* child : Window().findChildren<QWidget*>()) {
+}
+
+TEST_F(MainWindowTest, OnlyTheClientAreaTakesTheKeyboardFocus) {
+    Window();
+    QWidget* client = Window().centralWidget();
+    EXPECT_NE(client->focusPolicy(), Qt::NoFocus);
+    int panelAndKeys = 0;
+    for (QWidget* child : client->findChildren<QWidget*>()) {
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+        ++panelAndKeys;
     }
+    EXPECT_EQ(panelAndKeys, 7 + KeyCount) << "the rectangle, six labels and the keys";
+    EXPECT_EQ(Window().focusWidget(), client);
 }
 
 TEST_F(MainWindowTest, MenuTreeHasItsCaptionsShortcutsAndFirstCheckMarks) {

@@ -30,8 +30,7 @@ protected:
         window = std::make_unique<MainWindow>(
             MainWindowServices{clipboard, messages, launcher, folders});
         FakeInstance alone;
-        EXPECT_TRUE(LoadMainWindow(*window, alone));
-        window->show();
+        EXPECT_TRUE(StartUp(*window, alone));
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }

@@ -25,9 +25,8 @@ int main(int argc, char* argv[]) {
     mirtaz::testing::TempFolders folders;
     mirtaz::ui::testing::FakeInstance alone;
     MainWindow window({clipboard, messages, launcher, folders});
-    LoadMainWindow(window, alone);
+    StartUp(window, alone);
     window.move(0, 0);
-    window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;
     }

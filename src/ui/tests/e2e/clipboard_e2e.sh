@@ -37,17 +37,8 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 program_pid=$!
 pids+=($program_pid)
 
-# xdotool's own name patterns do not match Japanese titles reliably: compare names here.
-window_named() { # title; prints the id of the program's visible window with that exact title
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$program_pid" --name '' 2>/dev/null); do
-        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
+# xdotool's own name patterns do not match Japanese titles reliably: window_named compares them.
+app=$program_pid
 no_window_named() { ! window_named "$1" >/dev/null; }
 
 main=""

@@ -105,19 +105,11 @@ read -r x y width height < <(geometry)
 check "restored position" "150 90" "$x $y"
 check "restored base" "0" "$(display_text)"
 
-# Once a menu has closed, every key reaches the calculator again: Esc resets after each way of
-# using the menus from the keyboard, and Enter is "=" after a menu left with Esc.
+# Once a route through the menus has ended, every key reaches the calculator again: Esc resets
+# after each way of using the menus from the keyboard. A lone Alt follows the style's convention:
+# where it puts the menu bar in its keyboard mode, the route ends with a second Alt or with Esc;
+# a menu closed with Esc leaves the bar highlighted, and one more Esc leaves the bar.
 setxkbmap us
-window_named() { # title; prints the id of the program's visible window with that exact title
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null); do
-        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
 wait_window() { # title seconds; prints the id once the window shows
     for _ in $(seq $(($2 * 10))); do
         window_named "$1" && return 0
@@ -136,8 +128,9 @@ esc_resets_after() { # route name, then the keys of the route
     keys 4 5
     check "digits reach the display after $name" "45" "$(display_text)"
 }
-esc_resets_after "Alt alone" alt
-esc_resets_after "Alt+E, Esc" alt+e Escape
+esc_resets_after "Alt, Alt" alt alt
+esc_resets_after "Alt, Esc" alt Escape
+esc_resets_after "Alt+E, Esc, Esc" alt+e Escape Escape
 esc_resets_after "Alt+E, C" alt+e c
 about=
 esc_resets_after "Alt+H, A" alt+h a
@@ -146,8 +139,10 @@ xdotool windowfocus --sync "$about"
 keys Escape
 esc_resets_after "the About window" 
 xdotool windowfocus --sync "$window"
-keys Escape 5 KP_Add 3 alt+m Right Escape Escape Return
-check "Enter is = after a menu left with Esc" "8" "$(display_text)"
+# The habit of leaving the menus with Esc until nothing is highlighted keeps a pending
+# calculation: the last Esc leaves the menu bar, it does not reset.
+keys Escape 5 KP_Add 3 alt+m Right Escape Escape Escape Return
+check "Enter is = after the menus left with Esc, Esc, Esc" "8" "$(display_text)"
 keys Escape 1 e m h Escape
 check "plain E, M and H open no menu" "0" "$(display_text)"
 

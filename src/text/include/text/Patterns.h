@@ -36,8 +36,9 @@ std::u16string MailboxText(std::u16string_view name, std::u16string_view address
 
 // The mailbox text for a message header: the display name as an encoded word when it is not
 // printable ASCII, otherwise in double quotes with every `"` and `\` escaped by a backslash.
-// Empty when `name` is empty, and when `address` holds any character outside printable ASCII
-// (a line break above all), so that no header can be injected.
+// Empty when `name` is empty, and when `address` is not one mailbox's address, so that no
+// header or further mailbox can be injected: it must pass IsMailAddress (printable ASCII, no
+// line break) and hold none of < > , ; : " ( ) \.
 std::u16string MailboxHeader(std::u16string_view name, std::u16string_view address);
 
 } // namespace mirtaz

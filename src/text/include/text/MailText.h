@@ -17,13 +17,16 @@ namespace mirtaz {
 std::u16string ToJisText(std::u16string_view text);
 
 // The JIS X 0208 pair of the Shift_JIS code of the first character of `text`; "!)" for a
-// character with no valid double-byte code (user-defined lead bytes 0xF0..0xFC give first
-// bytes 0x7F..0x98). Throws std::invalid_argument for an empty `text`.
+// character with no valid double-byte code. The user-defined lead bytes 0xF0..0xFC give first
+// bytes 0x7F..0x98, written as U+007F..U+0098. Throws std::invalid_argument for an empty
+// `text`.
 std::u16string SjisToJisPair(std::u16string_view text);
 
-// The character whose Shift_JIS code the pair (its first and last characters) gives; "？" for
-// an invalid pair or a code that stands for no character. Throws std::invalid_argument for an
-// empty `pair`, std::overflow_error when its first or last character is above 255.
+// The character whose Shift_JIS code the pair gives, the pair's bytes being the codes of its
+// first and last characters (U+0081..U+0098, outside code page 932, stand for the bytes of
+// their own value); "？" for an invalid pair, any other character outside code page 932 or a
+// code that stands for no character. Throws std::invalid_argument for an empty `pair`,
+// std::overflow_error when its first or last character has a double-byte code.
 std::u16string JisPairToSjis(std::u16string_view pair);
 
 // One encoded word "=?ISO-2022-JP?B?" + Base64 of ToJisText(text) + "?=", however long.

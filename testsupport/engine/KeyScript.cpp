@@ -69,7 +69,7 @@ void Keys(Calculator& calculator, std::string_view script) {
 
 Calculator Started(std::int16_t system, std::int16_t position) {
     Calculator calculator;
-    calculator.StartUp(system, position);
+    calculator.StartUp({.DisplaySystem = system, .PointPosition = position});
     return calculator;
 }
 

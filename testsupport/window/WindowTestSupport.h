@@ -59,7 +59,7 @@ protected:
     }
     MainWindow& Started() {
         FakeInstance alone(true);
-        EXPECT_TRUE(LoadMainWindow(Window(), alone));
+        EXPECT_TRUE(StartUp(Window(), alone));
         return *window;
     }
 

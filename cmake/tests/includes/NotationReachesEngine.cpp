@@ -1,0 +1,2 @@
+// Must not compile: notation does not link the engine.
+#include "engine/Calculator.h"

@@ -1,0 +1,2 @@
+// Must not compile: settings do not link the engine.
+#include "engine/Define.h"

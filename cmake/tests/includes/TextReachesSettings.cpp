@@ -1,0 +1,2 @@
+// Must not compile: the string library links nothing of ours.
+#include "settings/Settings.h"
