@@ -91,7 +91,8 @@ says() {
     local line="SPEECH OUTPUT: '$2'"
     wait_for 30 bash -c 'tail -n +"$1" "$2" | grep -aqF -- "$3"' _ "$((spoken + 1))" "$work/orca.log" \
         "$line" || fail "$1: Orca did not say '$2'"
-    echo "ok: $1: Orca said '$2'"
+    echo "ok: $1: Orca said '$2', in all:"
+    tail -n +"$((spoken + 1))" "$work/orca.log" | grep -a "SPEECH OUTPUT" | sed "s/^.*SPEECH OUTPUT: /    /"
 }
 mark() { spoken=$(wc -l <"$work/orca.log"); }
 # Physical keys by X key code (evdev + 8), as the keyboard map binds them, or by key name.
