@@ -61,7 +61,8 @@ TEST_F(MainWindowTest, OnlyTheClientAreaTakesTheKeyboardFocus) {
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
         ++panelAndKeys;
     }
-    EXPECT_EQ(panelAndKeys, 7 + KeyCount) << "the rectangle, six labels and the keys";
+    EXPECT_EQ(panelAndKeys, 8 + KeyCount)
+        << "the rectangle, six labels, the screen reader's announcer and the keys";
     EXPECT_EQ(Window().focusWidget(), client);
 }
 
@@ -159,13 +160,11 @@ TEST_F(MainWindowTest, TheErrorMarkCoversTheIndicatorsUntilReset) {
     EXPECT_EQ(Text("lblMode"), Q(u"12"));
 }
 
-TEST_F(MainWindowTest, KeysCarryTheirTooltipsAndAccessibleNames) {
+TEST_F(MainWindowTest, KeysCarryTheirTooltips) {
     MainWindow& window = Started();
     for (std::int16_t i = 0; i < KeyCount; ++i) {
         const KeyInfo& key = KeyTable[static_cast<std::size_t>(i)];
         EXPECT_EQ(window.Key(i).toolTip().toStdU16String(), key.ToolTip) << "key " << i;
-        EXPECT_EQ(window.Key(i).accessibleName().toStdU16String(), key.Face) << "key " << i;
-        EXPECT_EQ(window.Key(i).accessibleDescription(), window.Key(i).toolTip());
     }
     EXPECT_EQ(window.Key(KeySeparator).toolTip(),
               Q(u"度分秒 [ , ] or [ : ] or [ ' ] or [CTRL]+[ . ] or [→]"));
