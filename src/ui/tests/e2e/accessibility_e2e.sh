@@ -57,7 +57,10 @@ start_orca() {
     : >"$work/orca.log"
     "$python" "$probe_script" orca "$work/orca.log" "$work/orca" >"$work/orca.out" 2>&1 &
     orca_pid=$!
-    wait_for 120 grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" ||
+    # Orca refuses to start beside another Orca of the same user, and says so.
+    wait_for 120 bash -c '! kill -0 "$1" 2>/dev/null || grep -aq "$2" "$3"' _ "$orca_pid" \
+        "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || true
+    grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" ||
         skip "Orca did not start: $(tail -5 "$work/orca.out")"
 }
 # Orca takes its time to end on TERM, and may not.
