@@ -25,7 +25,7 @@ std::string Decoded(std::string text) {
 using Attributes = std::map<std::string, std::string, std::less<>>;
 
 Attributes AttributesOf(const std::string& openTag) {
-    static const std::regex attribute(R"(\s([a-z-]+)(?:="([^"]*)\")?)");
+    static const std::regex attribute(R"re(\s([a-z-]+)(?:="([^"]*)")?)re");
     Attributes found;
     for (std::sregex_iterator it(openTag.begin(), openTag.end(), attribute), end; it != end; ++it) {
         found[(*it)[1].str()] = Decoded((*it)[2].str());
