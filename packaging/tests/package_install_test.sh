@@ -74,7 +74,8 @@ page_for() { # locale
     fail "man -w mirtaz under ja_JP.UTF-8: $(page_for ja_JP.UTF-8)"
 for pair in C.UTF-8:NAME ja_JP.UTF-8:名前; do
     locale=${pair%%:*}
-    text=$(env -u MANPATH LC_ALL="$locale" LANG="$locale" MANWIDTH=80 man mirtaz 2>"$work/man.err") ||
+    text=$(env -u MANPATH LC_ALL="$locale" LANG="$locale" MANWIDTH=80 man mirtaz \
+        2>"$work/man.err") ||
         fail "man mirtaz under $locale: $(cat "$work/man.err")"
     [[ ! -s "$work/man.err" && "$text" == *"${pair#*:}"* ]] ||
         fail "man mirtaz under $locale: $(cat "$work/man.err") $text"
