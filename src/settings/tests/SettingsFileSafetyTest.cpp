@@ -13,8 +13,8 @@
 #include <string>
 
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace mirtaz {
@@ -141,7 +141,8 @@ TEST_F(SettingsFileSafetyTest, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
 // Whether `text` is `whole`, or `whole` followed by blanks (what a rewrite that shortens the
 // file leaves when killed before cutting them off).
 bool WholeOrPadded(const std::string& text, const std::string& whole) {
-    return text.starts_with(whole) && text.find_first_not_of(' ', whole.size()) == std::string::npos;
+    return text.starts_with(whole) &&
+           text.find_first_not_of(' ', whole.size()) == std::string::npos;
 }
 
 TEST_F(SettingsFileSafetyTest, AKilledRewriteInPlaceLeavesTheOldOrTheNewFile) {
@@ -176,7 +177,7 @@ TEST_F(SettingsFileSafetyTest, AKilledRewriteInPlaceLeavesTheOldOrTheNewFile) {
     for (const Case& c : cases) {
         restore(c.Before);
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(save(), c.After.empty() ? 1 : 0) << c.Name;
+        EXPECT_EQ(save(), c.After.empty() ? 1 : 0) << c.Name;
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(ReadBytes(ProgramFile()), c.After.empty() ? c.Before : c.After) << c.Name;
         // Kills spread evenly over the time a whole save takes.
@@ -198,8 +199,8 @@ TEST_F(SettingsFileSafetyTest, AKilledRewriteInPlaceLeavesTheOldOrTheNewFile) {
             waitpid(child, nullptr, 0);
             const std::string now = ReadBytes(ProgramFile());
             EXPECT_TRUE(now == c.Before || (!c.After.empty() && WholeOrPadded(now, c.After)))
-                << c.Name << ", killed after " << round << "/" << Rounds << " of a save: "
-                << now.substr(now.size() > 200 ? now.size() - 200 : 0);
+                << c.Name << ", killed after " << round << "/" << Rounds
+                << " of a save: " << now.substr(now.size() > 200 ? now.size() - 200 : 0);
         }
     }
 }

@@ -148,8 +148,8 @@ TEST_F(SharedFolderTest, TheAccessListAndTheUsersAttributesSurviveASave) {
     Own(file, OtherUid, 0640);
     // The group gets nothing, one named user reads and writes: the mode shows 0660.
     const std::string quoted = "'" + file.string() + "'";
-    if (Output("setfacl -m u:" + std::to_string(ThirdUid) + ":rw,g::--- " + quoted + " && echo ok") !=
-        "ok\n") {
+    if (Output("setfacl -m u:" + std::to_string(ThirdUid) + ":rw,g::--- " + quoted +
+               " && echo ok") != "ok\n") {
         GTEST_SKIP() << "setfacl is missing or this file system keeps no access lists";
     }
     ASSERT_EQ(setxattr(file.c_str(), "user.origin", "kept", 4, 0), 0);
