@@ -14,6 +14,8 @@ namespace mirtaz::testing {
 // The unprivileged account that every Linux system has.
 inline constexpr uid_t OtherUid = 65534;
 inline constexpr gid_t OtherGid = 65534;
+// A third user, with no account: uids need none to own files or run processes.
+inline constexpr uid_t ThirdUid = 65533;
 
 inline bool CanActAsOtherUser() {
     return geteuid() == 0;
