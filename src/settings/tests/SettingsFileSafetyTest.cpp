@@ -3,7 +3,7 @@
 #include "settings/Settings.h"
 
 #include "OtherUser.h"
-#include "TempFolder.h"
+#include "SettingsFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,7 @@ using testing::RunAs;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-class Folders : public SettingsFolders {
-public:
-    fs::path Program;
-    fs::path User;
-    fs::path ProgramFolder() const override { return Program; }
-    fs::path UserConfigFolder() const override { return User; }
-};
+using Folders = testing::ChosenFolders;
 
 const SavedSettings NewSettings{1, 2, 12, 1};
 
@@ -57,18 +51,8 @@ std::size_t EntriesIn(const fs::path& folder) {
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-class SettingsFileSafetyTest : public ::testing::Test {
+class SettingsFileSafetyTest : public testing::SettingsFolderTest {
 protected:
-    SettingsFileSafetyTest() {
-        folders_.Program = temp_.Path() / "program";
-        folders_.User = temp_.Path() / "config" / "Mirtaz";
-        fs::create_directories(folders_.Program);
-    }
-
-    fs::path ProgramFile() const { return folders_.Program / "Mirtaz.ini"; }
-
-    TempFolder temp_;
-    Folders folders_;
     const std::string before_ = "[Window]\nTop=5\n";
 };
 

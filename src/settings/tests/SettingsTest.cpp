@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
 
-#include "TempFolder.h"
+#include "SettingsFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-class FakeFolders : public SettingsFolders {
-public:
-    fs::path Program;
-    fs::path User;
-    fs::path ProgramFolder() const override { return Program; }
-    fs::path UserConfigFolder() const override { return User; }
-};
+using FakeFolders = testing::ChosenFolders;
 
 constexpr const char* DefaultFile = "[Window]\r\nTop=0\r\nLeft=0\r\n"
                                     "[Mode]\r\nDisplaySystem=60\r\nPointPosition=0\r\n";
@@ -39,20 +33,7 @@ std::string Shown(const SavedSettings& s) {
            std::to_string(s.DisplaySystem) + "," + std::to_string(s.PointPosition);
 }
 
-class SettingsTest : public ::testing::Test {
-protected:
-    SettingsTest() {
-        folders_.Program = temp_.Path() / "program";
-        folders_.User = temp_.Path() / "config" / "Mirtaz";
-        fs::create_directories(folders_.Program);
-    }
-
-    fs::path ProgramFile() const { return folders_.Program / "Mirtaz.ini"; }
-    fs::path UserFile() const { return folders_.User / "Mirtaz.ini"; }
-
-    TempFolder temp_;
-    FakeFolders folders_;
-};
+using SettingsTest = testing::SettingsFolderTest;
 
 TEST_F(SettingsTest, FirstRunStartsWithDefaultsAndCreatesTheFile) {
     const SavedSettings loaded = LoadSettings(folders_);

@@ -4,7 +4,7 @@
 #include "settings/Settings.h"
 
 #include "OtherUser.h"
-#include "TempFolder.h"
+#include "SettingsFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,7 @@ using testing::TempFolder;
 using testing::ThirdUid;
 using testing::WriteBytes;
 
-class Folders : public SettingsFolders {
-public:
-    fs::path Program;
-    fs::path User;
-    fs::path ProgramFolder() const override { return Program; }
-    fs::path UserConfigFolder() const override { return User; }
-};
+using Folders = testing::ChosenFolders;
 
 const SavedSettings NewSettings{1, 2, 12, 1};
 const std::string NewFile = "[Window]\r\nTop=1\r\nLeft=2\r\n[Mode]\r\nDisplaySystem=12\r\n"

@@ -2,7 +2,7 @@
 // user's folder under the XDG rules, and a program folder of the system's that root ran the
 // program from.
 #include "ChildProgram.h"
-#include "PlatformTestFolder.h"
+#include "OtherUser.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
                 false};
     }
 
-    PlatformTestFolder temp_;
+    mirtaz::testing::SharedTempFolder temp_;
     fs::path home_ = temp_.Folder("home", 0700);
 };
 
@@ -52,7 +52,7 @@ TEST_F(PlatformFoldersTest, AProgramFolderNamedInShiftJisKeepsItsSettingsFile) {
     const bool asOther = CanActAsOtherUser();
     const fs::path program =
         InstallProbe(folder, asOther ? OtherUid : geteuid(), asOther ? OtherGid : getegid());
-    WriteText(folder / "Mirtaz.ini", "[Mode]\r\nDisplaySystem=12\r\n");
+    mirtaz::testing::WriteBytes(folder / "Mirtaz.ini", "[Mode]\r\nDisplaySystem=12\r\n");
     const fs::path config = temp_.Path() / "config";
 
     ProgramStart start = Probe(program, config.string());
@@ -63,7 +63,7 @@ TEST_F(PlatformFoldersTest, AProgramFolderNamedInShiftJisKeepsItsSettingsFile) {
     ChildProgram run(start);
     EXPECT_EQ(run.ReadLine(), "0,0,12,0") << "the file in the program folder was read";
     EXPECT_EQ(run.Finish(), 0);
-    EXPECT_EQ(ReadText(folder / "Mirtaz.ini"), "[Mode]\r\nDisplaySystem=10\r\nPointPosition=2\r\n"
+    EXPECT_EQ(mirtaz::testing::ReadBytes(folder / "Mirtaz.ini"), "[Mode]\r\nDisplaySystem=10\r\nPointPosition=2\r\n"
                                                "[Window]\r\nTop=0\r\nLeft=0\r\n");
     EXPECT_FALSE(fs::exists(config)) << "no settings file of the user's was written";
 }
@@ -94,7 +94,7 @@ struct Owned {
 
 Owned Read(const fs::path& file) {
     struct stat st {};
-    return stat(file.c_str(), &st) == 0 ? Owned{st.st_uid, ReadText(file)} : Owned{};
+    return stat(file.c_str(), &st) == 0 ? Owned{st.st_uid, mirtaz::testing::ReadBytes(file)} : Owned{};
 }
 
 TEST_F(PlatformFoldersTest, OneRunAsRootDoesNotFreezeAnotherUsersSettings) {
@@ -120,7 +120,7 @@ TEST_F(PlatformFoldersTest, OneRunAsRootDoesNotFreezeAnotherUsersSettings) {
         }
         fs::remove_all(userHome / ".config");
         fs::create_directories(userFile.parent_path());
-        WriteText(userFile, "[Mode]\r\nDisplaySystem=12\r\n");
+        mirtaz::testing::WriteBytes(userFile, "[Mode]\r\nDisplaySystem=12\r\n");
         for (const fs::path& p : {userHome / ".config", userFile.parent_path(), userFile}) {
             chown(p.c_str(), OtherUid, OtherGid);
         }

@@ -1,7 +1,7 @@
 // The single-instance lock between real processes: copies that crash, leave junk, run after
 // "su", run with another environment, or share a temporary folder with other users.
 #include "ChildProgram.h"
-#include "PlatformTestFolder.h"
+#include "OtherUser.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ protected:
     }
 
     bool isolated_ = false;
-    PlatformTestFolder temp_;
+    mirtaz::testing::SharedTempFolder temp_;
     fs::path tmp_ = temp_.Folder("tmp", 01777);
     Session mine_{temp_.Folder("home", 0700), temp_.Folder("runtime", 0700), "tester"};
 };
@@ -93,7 +93,7 @@ TEST_F(SingleInstanceTest, WhateverACrashedCopyLeftBehindDoesNotBlock) {
     crashed.Kill();
     for (const char* junk : {"", "garbage", "1\nMirtaz\nanother-host\n", "\xFF\xFE"}) {
         for (const fs::path& file : left) {
-            WriteText(file, junk);
+            mirtaz::testing::WriteBytes(file, junk);
         }
         EXPECT_EQ(RunOnce(mine_), "alone") << '"' << junk << '"';
     }
@@ -218,7 +218,7 @@ TEST_F(SingleInstanceTest, OtherUsersNeitherShareNorBlockTheLock) {
     // Another user plants files and links where a lock's name could be guessed.
     other.User = "nobody";
     for (const char* name : {"Mirtaz.lock", "Mirtaz-nobody.lock", "Mirtaz-.lock"}) {
-        WriteText(tmp_ / name, "planted");
+        mirtaz::testing::WriteBytes(tmp_ / name, "planted");
         chmod((tmp_ / name).c_str(), 0644);
     }
     fs::create_symlink(mine_.Home / "target", tmp_ / "mirtaz.lock");

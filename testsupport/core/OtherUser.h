@@ -1,10 +1,16 @@
-// Running part of a test as a second user. Only root can switch users, so tests that need one
-// are skipped otherwise.
+// Other users for a test (POSIX): running part of a test as a second user, and a temporary
+// folder that every user can reach, with folders of a chosen owner and mode in it. Only root can
+// switch users, so tests that need one are skipped otherwise.
 #pragma once
 
+#include "TempFolder.h"
+
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,5 +46,23 @@ inline int RunAs(uid_t uid, gid_t gid, const std::function<int()>& body) {
     }
     return WEXITSTATUS(status);
 }
+
+// A temporary folder open to every user, so that a program run as another user can reach what
+// the test puts in it.
+class SharedTempFolder : public TempFolder {
+public:
+    SharedTempFolder() { chmod(Path().c_str(), 0755); }
+
+    // A folder in it with the owner and mode given; empty when they could not be set.
+    std::filesystem::path Folder(const std::string& name, mode_t mode, uid_t uid = geteuid(),
+                                 gid_t gid = getegid()) const {
+        const std::filesystem::path folder = Path() / name;
+        std::filesystem::create_directories(folder);
+        if (chown(folder.c_str(), uid, gid) != 0 || chmod(folder.c_str(), mode) != 0) {
+            return {};
+        }
+        return folder;
+    }
+};
 
 } // namespace mirtaz::testing
