@@ -38,4 +38,9 @@ private:
 // Nearest-neighbour enlargement by a whole factor keeps the pixels square and sharp.
 Picture ScaleUp(const Picture& picture, int factor);
 
+// Enlargement by 2 or 3 that follows diagonal edges (the Scale2x and Scale3x rules), for line
+// art drawn in whole pixels: slopes stay slopes instead of becoming stairs of blocks. Factor 1
+// returns the picture unchanged; other factors fall back to ScaleUp.
+Picture SmoothEnlargement(const Picture& picture, int factor);
+
 } // namespace keygen
