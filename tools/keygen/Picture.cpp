@@ -17,16 +17,21 @@ std::uint8_t Around(const Picture& picture, int x, int y) {
     return picture.Contains(x, y) ? picture.At(x, y) : 0;
 }
 
+// A part of ink pixel `e` that the rules would give the ground becomes ground; all else keeps e.
+std::uint8_t Rounded(std::uint8_t e, std::uint8_t rule) {
+    return e != 0 && rule == 0 ? 0 : e;
+}
+
 Picture Scale2x(const Picture& p) {
     Picture out(p.Width * 2, p.Height * 2, 0);
     for (int y = 0; y < p.Height; ++y)
         for (int x = 0; x < p.Width; ++x) {
             const std::uint8_t a = Around(p, x, y - 1), b = Around(p, x + 1, y),
                                c = Around(p, x - 1, y), d = Around(p, x, y + 1), e = p.At(x, y);
-            out.Set(2 * x, 2 * y, c == a && c != d && a != b ? a : e);
-            out.Set(2 * x + 1, 2 * y, a == b && a != c && b != d ? b : e);
-            out.Set(2 * x, 2 * y + 1, d == c && d != b && c != a ? c : e);
-            out.Set(2 * x + 1, 2 * y + 1, b == d && b != a && d != c ? d : e);
+            out.Set(2 * x, 2 * y, Rounded(e, c == a && c != d && a != b ? a : e));
+            out.Set(2 * x + 1, 2 * y, Rounded(e, a == b && a != c && b != d ? b : e));
+            out.Set(2 * x, 2 * y + 1, Rounded(e, d == c && d != b && c != a ? c : e));
+            out.Set(2 * x + 1, 2 * y + 1, Rounded(e, b == d && b != a && d != c ? d : e));
         }
     return out;
 }
@@ -50,7 +55,7 @@ Picture Scale3x(const Picture& p) {
                 hf ? f : e,
             };
             for (int k = 0; k < 9; ++k)
-                out.Set(3 * x + k % 3, 3 * y + k / 3, cells[k]);
+                out.Set(3 * x + k % 3, 3 * y + k / 3, Rounded(e, cells[k]));
         }
     return out;
 }

@@ -87,6 +87,21 @@ TEST_F(KeyScales, EveryKeyIsWholeWithAnEvenOutline) {
         EXPECT_EQ(column.Last - column.First + 1, device.height());
         EXPECT_LE(std::abs(row.First - Margin), 1) << "the key is out of its place";
         EXPECT_LE(std::abs(column.First - Margin), 1) << "the key is out of its place";
+        // Drawn for the scale, not enlarged: at a whole scale of 2 or more, some block of s by s
+        // pixels of the key is not of one colour (an enlarged 1x picture has only such blocks).
+        const int whole = qRound(ratio);
+        if (whole >= 2 && std::abs(ratio - whole) < 0.01) {
+            bool finer = false;
+            for (int by = device.top(); by + whole <= device.bottom() + 1 && !finer; by += whole) {
+                for (int bx = device.left(); bx + whole <= device.right() + 1 && !finer;
+                     bx += whole) {
+                    for (int k = 1; k < whole * whole && !finer; ++k) {
+                        finer = shot.pixel(bx + k % whole, by + k / whole) != shot.pixel(bx, by);
+                    }
+                }
+            }
+            EXPECT_TRUE(finer) << "the key is a 1x picture enlarged pixel by pixel";
+        }
         // Even: as thick on each side as on the others, and as on every other key.
         const int sides[] = {row.Leading, row.Trailing, column.Leading, column.Trailing};
         if (thickness < 0) {
