@@ -93,12 +93,14 @@ start_wm() {
     kill -0 "${pids[-1]}" 2>/dev/null || fail "did not start: $(cat "$work/wm.log")"
 }
 
-display=91
 for wm in "$@"; do
     if ! command -v "$wm" >/dev/null; then
-        echo "SKIP: $wm is not installed" >&2
+        echo "SKIP: the window manager $wm is not installed (scripts/install-deps installs it)" >&2
         exit 77
     fi
+done
+display=91
+for wm in "$@"; do
     start_x_server "$display" || fail "no X display could be started"
     display=$((${DISPLAY#:} + 1))
     start_wm
