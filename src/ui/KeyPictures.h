@@ -8,8 +8,8 @@
 
 namespace mirtaz::ui {
 
-// The drawn scale whose set serves a screen of `ratio`: the nearest at or above it, 3 at most,
-// so that a picture is only ever made smaller between sets (smaller keeps lines even).
+// The drawn scale whose set serves a screen of `ratio`: the nearest at or above it, so that
+// between sets a picture is made smaller, which keeps its lines even; above 3, the 3x set.
 int KeyPictureScale(qreal ratio);
 
 // The released or pressed picture of key `index` for a screen of `ratio` device pixels to a
