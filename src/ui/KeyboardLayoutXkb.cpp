@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace mirtaz::ui {
@@ -71,14 +72,14 @@ std::optional<KeyboardLayoutNames> X11LayoutNames() {
     xcb_get_property_reply_t* property = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0, 1024),
         nullptr);
-    free(atom);
+    std::free(atom);
     if (property == nullptr) {
         return std::nullopt;
     }
     const auto* bytes = static_cast<const char*>(xcb_get_property_value(property));
     const std::string value(bytes,
                             static_cast<std::size_t>(xcb_get_property_value_length(property)));
-    free(property);
+    std::free(property);
     if (value.empty()) {
         return std::nullopt;
     }
