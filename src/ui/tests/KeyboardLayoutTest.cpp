@@ -137,5 +137,44 @@ TEST(KeyboardLayout, TheUsersKeyboardKeepsThePhysicalKeys) {
                 });
 }
 
+// Where the user's layout is not known (Wayland tells a client none), the system's default stands
+// for it: a JIS keyboard's keys that it names otherwise are mapped by their symbols, to the very
+// keys the scan codes name.
+TEST(KeyboardLayout, AJisKeyboardCheckedAgainstTheUsLayoutKeepsItsKeys) {
+    Check("us",
+          {
+              {"Shift+7 (')",
+               X + 8,
+               0,
+               XKB_KEY_apostrophe,
+               Qt::Key_Apostrophe,
+               Qt::ShiftModifier,
+               {55, 1}},
+              {"colon key", X + 40, 0, XKB_KEY_colon, Qt::Key_Colon, {}, {186, 0}},
+              {"Shift+colon key (*)",
+               X + 40,
+               0,
+               XKB_KEY_asterisk,
+               Qt::Key_Asterisk,
+               Qt::ShiftModifier,
+               {186, 1}},
+              {"Shift+semicolon key (+)",
+               X + 39,
+               0,
+               XKB_KEY_plus,
+               Qt::Key_Plus,
+               Qt::ShiftModifier,
+               {187, 1}},
+              {"Shift+minus key (=)",
+               X + 12,
+               0,
+               XKB_KEY_equal,
+               Qt::Key_Equal,
+               Qt::ShiftModifier,
+               {189, 1}},
+              {"caret key", X + 13, 0, XKB_KEY_asciicircum, Qt::Key_AsciiCircum, {}, {222, 0}},
+          });
+}
+
 } // namespace
 } // namespace mirtaz::ui
