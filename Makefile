@@ -54,9 +54,12 @@ bench: build
 	@for b in build/bin/bench_*; do "$$b"; done
 	@bench/screen/run-screen.sh build
 
-# The Debian package, build/mirtaz_<version>_amd64.deb.
-package: build
-	@cmake --build --preset default --target package
+# The Debian package, build-package/mirtaz_<version>_amd64.deb: only the program and what the
+# package holds are built, quietly; the output is shown when a step fails.
+package: deps
+	@out=$$(cmake --preset package $(LAUNCHER) 2>&1 && cmake --build --preset package 2>&1 \
+		&& cpack --preset package 2>&1) || { printf '%s\n' "$$out" >&2; exit 1; }
+	@ls build-package/mirtaz_*.deb
 
 deps-windows:
 	@scripts/install-deps windows

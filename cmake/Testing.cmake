@@ -5,6 +5,30 @@
 # so a case that hangs fails instead of stalling the run. Without BUILD_TESTING it does nothing.
 # In a cross build each executable is one test, run through the emulator (Wine): one start per
 # case would cost seconds each.
+# A test's own code needs no optimisation (the code it tests keeps the build's), and with GCC
+# every suite without Qt reads GoogleTest from one precompiled header: the build spends most of
+# its time on test sources.
+if(BUILD_TESTING AND NOT MSVC)
+    add_library(mirtaz_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
+    target_link_libraries(mirtaz_test_pch PRIVATE GTest::gmock GTest::gtest)
+    target_compile_options(mirtaz_test_pch PRIVATE -O0)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_precompile_headers(mirtaz_test_pch PRIVATE <gtest/gtest.h> <string> <string_view>
+                                  <vector> <cstdint>)
+    endif()
+endif()
+function(mirtaz_speed_up_test_build target)
+    if(MSVC)
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE -O0)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "mirtaz_ui" IN_LIST libs
+       AND NOT "mirtaz_test_window" IN_LIST libs)
+        target_precompile_headers(${target} REUSE_FROM mirtaz_test_pch)
+    endif()
+endfunction()
+
 function(mirtaz_add_test_suite name)
     if(NOT BUILD_TESTING)
         return()
@@ -15,6 +39,7 @@ function(mirtaz_add_test_suite name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+    mirtaz_speed_up_test_build(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${name} COMMAND ${name})

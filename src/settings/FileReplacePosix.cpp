@@ -1,13 +1,18 @@
 #include "settings/FileReplace.h"
 
+#include "settings/AccessAttributes.h"
 #include "settings/ChangedTail.h"
+#include "settings/FollowOwnLinks.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <csignal>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +75,71 @@ bool MayChange(const struct stat& st, const fs::path& path) {
            faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// While it lives, a write beyond the file-size limit fails with EFBIG instead of ending the
+// program with SIGXFSZ halfway through a save.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        restore_ = sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+    }
+    ~FileSizeSignalIgnored() {
+        if (restore_) {
+            sigaction(SIGXFSZ, &previous_, nullptr);
+        }
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool restore_ = false;
+};
+
+// Whether this process may make a file `size` bytes long.
+bool WithinFileSizeLimit(std::uint64_t size) {
+    struct rlimit limit {};
+    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+           size <= static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+// A new file beside `file` under a name that no one can guess in advance, so that nothing
+// another user placed in a shared folder can take the name first. Created exclusively, never
+// through a link.
+int CreateStagingFile(const fs::path& file, mode_t mode, fs::path& staging) {
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix = ".";
+        for (int i = 0; i < 16; ++i) {
+            suffix.push_back(Letters[pick(random)]);
+        }
+        staging = file;
+        staging += suffix + ".new";
+        const int fd =
+            open(staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Room on the disk for the file to grow from `oldSize` to `newSize` bytes, its length left as it
+// is, so that a later write there cannot fail for want of it.
+bool Reserve(int fd, std::uint64_t oldSize, std::uint64_t newSize) {
+    if (!WithinFileSizeLimit(newSize)) {
+        return false;
+    }
+    const int done = fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize),
+                               static_cast<off_t>(newSize - oldSize));
+    return done == 0 || errno == EOPNOTSUPP; // a file system that cannot reserve writes as ever
+}
+
 void SyncFolder(const fs::path& folder) {
     Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Valid()) {
@@ -87,22 +157,26 @@ struct ReplaceableFile::Handle {
 
     bool ReplaceInPlace(std::uint64_t unchanged,
                         const std::function<bool(const ByteWrite&)>& produce);
+    // Up to `size` bytes of the old content from `offset`; fewer at its end.
+    std::optional<std::string> ReadFrom(std::uint64_t offset, std::size_t size) const;
 };
 
 ReplaceableFile::ReplaceableFile(const fs::path& file) : handle_(std::make_unique<Handle>()) {
     Handle& h = *handle_;
-    char* real = realpath(file.c_str(), nullptr);
-    if (real == nullptr) {
+    const ResolvedFile resolved = FollowOwnLinks(file);
+    if (resolved.State == ResolvedFile::Kind::Missing) {
         struct stat st {};
         // Missing, and not a link to something missing: a link's target is not created.
-        if (errno == ENOENT && lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
+        if (lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
             h.State = Access::Missing;
-            h.Path = file;
+            h.Path = resolved.Path;
         }
         return;
     }
-    h.Path = real;
-    std::free(real);
+    if (resolved.State != ResolvedFile::Kind::Found) {
+        return;
+    }
+    h.Path = resolved.Path;
     // Not blocking: a FIFO in the file's place must not hang the save.
     h.Fd.Reset(open(h.Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (h.Fd.Valid() && fstat(h.Fd.Get(), &h.Stat) == 0 && MayChange(h.Stat, h.Path)) {
@@ -139,13 +213,10 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
     if (h.State == Access::Refused) {
         return false;
     }
+    const FileSizeSignalIgnored sizeSignal;
     const bool existed = h.State == Access::Open;
-    fs::path temp = h.Path;
-    temp += ".new";
-    // A name left by a save that was killed; unlinking a link removes the link only.
-    unlink(temp.c_str());
-    Descriptor out(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        existed ? 0600 : 0666));
+    fs::path temp;
+    Descriptor out(CreateStagingFile(h.Path, existed ? 0600 : 0666, temp));
     if (!out.Valid()) {
         const bool folderClosed = errno == EACCES || errno == EPERM;
         return existed && folderClosed && h.ReplaceInPlace(unchanged, produce);
@@ -156,13 +227,15 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
         return false;
     };
     if (existed) {
+        // The mode last: it sets the access list's mask from the group bits, as the old one had.
         struct stat created {};
-        const bool sameOwnership =
+        const bool sameAccess =
             fstat(out.Get(), &created) == 0 &&
             (created.st_gid == h.Stat.st_gid || fchown(out.Get(), -1, h.Stat.st_gid) == 0) &&
+            CopyAccessAttributes(h.Fd.Get(), out.Get()) &&
             fchmod(out.Get(), h.Stat.st_mode & 07777) == 0;
-        if (!sameOwnership) {
-            // A new file would change the group or the permissions: keep the file itself.
+        if (!sameAccess) {
+            // A new file would change who may use it: keep the file itself.
             discard();
             return h.ReplaceInPlace(unchanged, produce);
         }
@@ -189,20 +262,82 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
     return true;
 }
 
+// The in-place rewrite cannot be undone once it has begun, so it is done only when it takes one
+// write within one page of the file, which the kernel carries out whole or not at all even when
+// the program is killed; a longer change (a shifted tail of a large file) is refused, leaving
+// the file as it was. Everything that can fail for want of room fails before that write: the
+// new length is reserved first. When the text gets shorter, the old bytes past its new end
+// become blanks in the same write and are cut off after it, so that a kill between the two
+// leaves a blank last line rather than the rest of an old one.
 bool ReplaceableFile::Handle::ReplaceInPlace(std::uint64_t unchanged,
                                              const std::function<bool(const ByteWrite&)>& produce) {
-    const std::optional<std::string> tail = ChangedTail(unchanged, produce);
+    // A file with other names may be another user's link to one of the user's own files.
+    if (Stat.st_nlink != 1) {
+        return false;
+    }
+    std::optional<std::string> tail = ChangedTail(unchanged, produce);
     if (!tail) {
         return false;
     }
     Descriptor out(open(Path.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
-    if (!out.Valid() || fstat(out.Get(), &st) != 0 || !SameFile(st, Stat)) {
+    if (!out.Valid() || fstat(out.Get(), &st) != 0 || !SameFile(st, Stat) || st.st_nlink != 1) {
         return false;
     }
-    off_t at = static_cast<off_t>(unchanged);
-    return WriteAll(out.Get(), tail->data(), tail->size(), &at) && ftruncate(out.Get(), at) == 0 &&
+    const auto oldSize = static_cast<std::uint64_t>(st.st_size);
+    const std::uint64_t newSize = unchanged + tail->size();
+    std::string bytes = std::move(*tail);
+    if (oldSize > newSize) {
+        bytes.append(static_cast<std::size_t>(oldSize - newSize), ' ');
+    }
+    const std::optional<std::string> old = ReadFrom(unchanged, bytes.size());
+    if (!old) {
+        return false;
+    }
+    // Only what differs from the old bytes is written.
+    std::size_t first = 0;
+    while (first < old->size() && (*old)[first] == bytes[first]) {
+        ++first;
+    }
+    std::size_t last = bytes.size();
+    while (last > first && last <= old->size() && (*old)[last - 1] == bytes[last - 1]) {
+        --last;
+    }
+    const std::uint64_t from = unchanged + first;
+    const std::uint64_t to = unchanged + last;
+    const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    if (from < to && (page == 0 || from / page != (to - 1) / page)) {
+        return false;
+    }
+    if (newSize > oldSize && !Reserve(out.Get(), oldSize, newSize)) {
+        return false;
+    }
+    off_t at = static_cast<off_t>(from);
+    return WriteAll(out.Get(), bytes.data() + first, last - first, &at) &&
+           (oldSize <= newSize || ftruncate(out.Get(), static_cast<off_t>(newSize)) == 0) &&
            fsync(out.Get()) == 0 && out.Close();
+}
+
+std::optional<std::string> ReplaceableFile::Handle::ReadFrom(std::uint64_t offset,
+                                                             std::size_t size) const {
+    std::string bytes(size, '\0');
+    std::size_t have = 0;
+    while (have < size) {
+        const ssize_t got =
+            pread(Fd.Get(), bytes.data() + have, size - have, static_cast<off_t>(offset + have));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    return bytes;
 }
 
 } // namespace mirtaz

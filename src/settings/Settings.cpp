@@ -104,7 +104,7 @@ bool WriteSettingsFile(const fs::path& file, const SavedSettings& settings) {
 } // namespace
 
 fs::path SettingsReadPath(const SettingsFolders& folders) {
-    const fs::path programFile = SettingsFileIn(folders.ProgramFolder());
+    const fs::path programFile = SettingsFileIn(folders.PortableFolder());
     return HoldsFile(programFile) ? programFile : SettingsFileIn(folders.UserConfigFolder());
 }
 
@@ -130,7 +130,7 @@ bool SaveSettings(const SettingsFolders& folders, const SavedSettings& loaded,
         settings.WindowTop = PositionSetting(normalWindow->TopTwips, loaded.WindowTop);
         settings.WindowLeft = PositionSetting(normalWindow->LeftTwips, loaded.WindowLeft);
     }
-    const fs::path programFile = SettingsFileIn(folders.ProgramFolder());
+    const fs::path programFile = SettingsFileIn(folders.PortableFolder());
     if (HoldsFile(programFile)) {
         return WriteSettingsFile(programFile, settings);
     }

@@ -77,8 +77,10 @@ QString AboutCommentText() {
     return lines.join(QStringLiteral("\r\n"));
 }
 
+// An ordinary top-level window, not a dialog: a dialog without a parent is made transient for the
+// whole program on X11, and window managers then keep it above the main window.
 AboutWindow::AboutWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : QDialog(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,7 @@
 #include "ui/KeyboardTranslation.h"
 
+#include "ui/KeyboardLayout.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -111,28 +113,42 @@ struct QtKeyCode {
     std::int16_t Vk;
 };
 
-// Keys named by Qt, with the JIS key that types them; the shifted symbols share their key's code.
+// Keys named by Qt that type no symbol.
 constexpr QtKeyCode QtMainKeys[] = {
-    {Qt::Key_Escape, 27},      {Qt::Key_Tab, 9},           {Qt::Key_Backtab, 9},
-    {Qt::Key_Backspace, 8},    {Qt::Key_Return, 13},       {Qt::Key_Enter, 13},
-    {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},       {Qt::Key_Pause, 19},
-    {Qt::Key_Print, 44},       {Qt::Key_Clear, 12},        {Qt::Key_Home, 36},
-    {Qt::Key_End, 35},         {Qt::Key_Left, 37},         {Qt::Key_Up, 38},
-    {Qt::Key_Right, 39},       {Qt::Key_Down, 40},         {Qt::Key_PageUp, 33},
-    {Qt::Key_PageDown, 34},    {Qt::Key_Shift, 16},        {Qt::Key_Control, 17},
-    {Qt::Key_Alt, 18},         {Qt::Key_CapsLock, 20},     {Qt::Key_NumLock, 144},
-    {Qt::Key_ScrollLock, 145}, {Qt::Key_Space, 32},        {Qt::Key_Exclam, 49},
-    {Qt::Key_QuoteDbl, 50},    {Qt::Key_NumberSign, 51},   {Qt::Key_Dollar, 52},
-    {Qt::Key_Percent, 53},     {Qt::Key_Ampersand, 54},    {Qt::Key_Apostrophe, 55},
-    {Qt::Key_ParenLeft, 56},   {Qt::Key_ParenRight, 57},   {Qt::Key_Colon, 186},
-    {Qt::Key_Asterisk, 186},   {Qt::Key_Semicolon, 187},   {Qt::Key_Plus, 187},
-    {Qt::Key_Comma, 188},      {Qt::Key_Less, 188},        {Qt::Key_Minus, 189},
-    {Qt::Key_Equal, 189},      {Qt::Key_Period, 190},      {Qt::Key_Greater, 190},
-    {Qt::Key_Slash, 191},      {Qt::Key_Question, 191},    {Qt::Key_At, 192},
-    {Qt::Key_QuoteLeft, 192},  {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},
-    {Qt::Key_yen, 220},        {Qt::Key_Bar, 220},         {Qt::Key_BracketRight, 221},
-    {Qt::Key_BraceRight, 221}, {Qt::Key_AsciiCircum, 222}, {Qt::Key_AsciiTilde, 222},
-    {Qt::Key_Backslash, 226},  {Qt::Key_Underscore, 226},
+    {Qt::Key_Escape, 27},      {Qt::Key_Tab, 9},     {Qt::Key_Backtab, 9},   {Qt::Key_Backspace, 8},
+    {Qt::Key_Return, 13},      {Qt::Key_Enter, 13},  {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},
+    {Qt::Key_Pause, 19},       {Qt::Key_Print, 44},  {Qt::Key_Clear, 12},    {Qt::Key_Home, 36},
+    {Qt::Key_End, 35},         {Qt::Key_Left, 37},   {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},        {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_Shift, 16},
+    {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},    {Qt::Key_CapsLock, 20}, {Qt::Key_NumLock, 144},
+    {Qt::Key_ScrollLock, 145}, {Qt::Key_Space, 32},
+};
+
+struct QtSymbol {
+    int Key;
+    std::int16_t Vk;
+    bool Shifted; // typed with Shift on the JIS layout
+};
+
+// The symbols of the JIS layout's main keys, with the key that types them.
+constexpr QtSymbol JisSymbols[] = {
+    {Qt::Key_Exclam, 49, true},      {Qt::Key_QuoteDbl, 50, true},
+    {Qt::Key_NumberSign, 51, true},  {Qt::Key_Dollar, 52, true},
+    {Qt::Key_Percent, 53, true},     {Qt::Key_Ampersand, 54, true},
+    {Qt::Key_Apostrophe, 55, true},  {Qt::Key_ParenLeft, 56, true},
+    {Qt::Key_ParenRight, 57, true},  {Qt::Key_Colon, 186, false},
+    {Qt::Key_Asterisk, 186, true},   {Qt::Key_Semicolon, 187, false},
+    {Qt::Key_Plus, 187, true},       {Qt::Key_Comma, 188, false},
+    {Qt::Key_Less, 188, true},       {Qt::Key_Minus, 189, false},
+    {Qt::Key_Equal, 189, true},      {Qt::Key_Period, 190, false},
+    {Qt::Key_Greater, 190, true},    {Qt::Key_Slash, 191, false},
+    {Qt::Key_Question, 191, true},   {Qt::Key_At, 192, false},
+    {Qt::Key_QuoteLeft, 192, true},  {Qt::Key_BracketLeft, 219, false},
+    {Qt::Key_BraceLeft, 219, true},  {Qt::Key_yen, 220, false},
+    {Qt::Key_Bar, 220, true},        {Qt::Key_BracketRight, 221, false},
+    {Qt::Key_BraceRight, 221, true}, {Qt::Key_AsciiCircum, 222, false},
+    {Qt::Key_AsciiTilde, 222, true}, {Qt::Key_Backslash, 226, false},
+    {Qt::Key_Underscore, 226, true},
 };
 
 constexpr QtKeyCode QtPadKeys[] = {
@@ -188,8 +204,28 @@ std::int16_t VirtualKeyFromQtKey(int qtKey, bool keypad) {
             return pad->Vk;
         }
     }
+    if (const auto* symbol = Find(JisSymbols, [&](const QtSymbol& k) { return k.Key == qtKey; })) {
+        return symbol->Vk;
+    }
     const auto* key = Find(QtMainKeys, [&](const QtKeyCode& k) { return k.Key == qtKey; });
     return key ? key->Vk : 0;
+}
+
+VirtualKey VirtualKeyFromSymbol(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const std::int16_t bits = ModifierBits(modifiers);
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    const std::int16_t withoutShift = static_cast<std::int16_t>(bits & ~ShiftBit);
+    if (!keypad && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return {VirtualKeyFromQtKey(qtKey, false), withoutShift};
+    }
+    if (!keypad) {
+        if (const auto* symbol =
+                Find(JisSymbols, [&](const QtSymbol& k) { return k.Key == qtKey; })) {
+            return {symbol->Vk,
+                    static_cast<std::int16_t>(withoutShift | (symbol->Shifted ? ShiftBit : 0))};
+        }
+    }
+    return {VirtualKeyFromQtKey(qtKey, keypad), bits};
 }
 
 VirtualKey TranslateKey(const KeyFacts& facts) {
@@ -202,7 +238,8 @@ VirtualKey TranslateKey(const KeyFacts& facts) {
 
 VirtualKey TranslateKey(const QKeyEvent& event) {
     return TranslateKey(KeyFacts{event.nativeScanCode(), event.nativeModifiers(),
-                                 event.nativeVirtualKey(), event.key(), event.modifiers()});
+                                 event.nativeVirtualKey(), event.key(), event.modifiers(),
+                                 SessionKeyboardLayout()});
 }
 
 } // namespace mirtaz::ui

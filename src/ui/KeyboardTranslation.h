@@ -1,6 +1,8 @@
 // Turns a key event into the virtual-key code of the physical key and the modifier bits that the
 // keyboard map takes. The codes are those that Windows reports for the key under the Japanese
-// (JIS) layout, so the same physical keys are bound on every layout.
+// (JIS) layout, so the same physical keys are bound on every layout. A key typed by a tool that
+// brings a keymap of its own (on-screen keyboards, remote desktops, input tools) is named by its
+// symbol instead: its scan code means nothing on the user's keyboard.
 #pragma once
 
 #include <Qt>
@@ -12,6 +14,8 @@
 class QKeyEvent;
 
 namespace mirtaz::ui {
+
+class KeyboardLayout;
 
 inline constexpr std::int16_t ShiftBit = 1;
 inline constexpr std::int16_t CtrlBit = 2;
@@ -27,9 +31,12 @@ struct VirtualKey {
 struct KeyFacts {
     quint32 ScanCode = 0;         // X11 and Wayland: evdev code + 8; 0 when the platform has none
     quint32 NativeModifiers = 0;  // X11 and Wayland: the modifier mask, Num Lock in bit 0x10
-    quint32 NativeVirtualKey = 0; // Windows: the virtual-key code itself
+    quint32 NativeVirtualKey = 0; // X11 and Wayland: the key symbol; Windows: the virtual-key code
     int QtKey = 0;
     Qt::KeyboardModifiers Modifiers;
+    // X11 and Wayland: the user's layout, against which the key symbol is checked; none: the
+    // scan code is trusted.
+    const KeyboardLayout* Layout = nullptr;
 };
 
 // The code Windows gives the physical key with Linux input code `evdev`; Num Lock decides what
@@ -38,6 +45,10 @@ std::int16_t VirtualKeyFromEvdev(quint32 evdev, bool numLock);
 
 // For platforms without scan codes: the physical JIS key that types Qt's key.
 std::int16_t VirtualKeyFromQtKey(int qtKey, bool keypad);
+
+// For a key named by what it types: the JIS key and Shift state that type Qt's key (a printable
+// symbol), with the event's Ctrl and Alt; other keys as VirtualKeyFromQtKey, with all modifiers.
+VirtualKey VirtualKeyFromSymbol(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // Shift, Ctrl and Alt of Qt's modifiers as the keyboard map's bits.
 std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers);

@@ -1,5 +1,8 @@
-// X11 and Wayland: the scan code is the physical key's evdev code plus 8.
+// X11 and Wayland: the scan code is the physical key's evdev code plus 8, unless the key symbol
+// is not one that the user's layout gives for it.
 #include "ui/KeyboardTranslation.h"
+
+#include "ui/KeyboardLayout.h"
 
 namespace mirtaz::ui {
 
@@ -13,6 +16,12 @@ constexpr quint32 NumLockMask = 0x10; // Mod2, where X servers and xkbcommon kee
 std::optional<VirtualKey> TranslateNativeKey(const KeyFacts& facts) {
     if (facts.ScanCode <= EvdevOffset) {
         return std::nullopt;
+    }
+    // A tool with a keymap of its own sends whatever scan codes its keymap names: on the
+    // user's keyboard they are other keys, and the symbol is what the tool typed.
+    if (facts.Layout != nullptr && facts.NativeVirtualKey != 0 &&
+        !facts.Layout->Gives(facts.ScanCode, facts.NativeVirtualKey)) {
+        return VirtualKeyFromSymbol(facts.QtKey, facts.Modifiers);
     }
     VirtualKey result{0, ModifierBits(facts.Modifiers)};
     const quint32 evdev = facts.ScanCode - EvdevOffset;

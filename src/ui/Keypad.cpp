@@ -1,29 +1,16 @@
 #include "ui/Keypad.h"
 
 #include "engine/KeyTable.h"
-#include "ui/EmbeddedPictures.h"
+#include "ui/KeyPictures.h"
 #include "ui/Twips.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
 namespace mirtaz::ui {
 
-namespace {
-
-QPixmap KeyImage(std::int16_t index, bool pressed) {
-    const EmbeddedPicture& picture =
-        EmbeddedKeyPictures()[static_cast<std::size_t>(index + (pressed ? KeyCount : 0))];
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.Pixels), picture.Width,
-                                     picture.Height, QImage::Format_ARGB32_Premultiplied));
-}
-
-} // namespace
-
-KeyPicture::KeyPicture(std::int16_t index, QWidget* parent)
-    : QWidget(parent), index_(index), released_(KeyImage(index, false)) {
+KeyPicture::KeyPicture(std::int16_t index, QWidget* parent) : QWidget(parent), index_(index) {
     const KeyInfo& key = KeyTable[static_cast<std::size_t>(index)];
     setObjectName(QStringLiteral("imgKey%1").arg(index));
     resize(TwipsToPixels(key.WidthTwips), TwipsToPixels(key.HeightTwips));
@@ -57,14 +44,20 @@ bool KeyPicture::event(QEvent* event) {
 }
 
 void KeyPicture::paintEvent(QPaintEvent*) {
-    // Unsmoothed, so that whole-number scale factors keep the pixels sharp.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The set drawn for this screen, at its size in device pixels: drawn pixel for pixel, every
+    // line keeps its width at any scale.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != pictureRatio_) {
+        pictureRatio_ = ratio;
+        released_ = KeyPicturePixmap(index_, false, ratio);
+        pressedPicture_ = QPixmap();
+    }
     // The pressed picture is first needed at the first press, not for the first frame.
     if (pressed_ && pressedPicture_.isNull()) {
-        pressedPicture_ = KeyImage(index_, true);
+        pressedPicture_ = KeyPicturePixmap(index_, true, ratio);
     }
-    painter.drawPixmap(rect(), pressed_ ? pressedPicture_ : released_);
+    QPainter painter(this);
+    painter.drawPixmap(QPointF(0, 0), pressed_ ? pressedPicture_ : released_);
 }
 
 void KeyPicture::mousePressEvent(QMouseEvent* event) {

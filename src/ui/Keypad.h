@@ -41,6 +41,7 @@ protected:
 private:
     std::int16_t index_;
     bool pressed_ = false;
+    qreal pictureRatio_ = 0; // the device pixel ratio the pictures were made for
     QPixmap released_;
     QPixmap pressedPicture_;
 };

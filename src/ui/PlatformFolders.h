@@ -13,12 +13,18 @@ public:
     // The folder of the running executable, with its name as the system holds it (the bytes of
     // a legacy encoding stay as they are).
     std::filesystem::path ProgramFolder() const override;
+    // The program folder when it belongs to the user who runs the program. Elsewhere than on
+    // Windows: a folder the user owns, and for root one inside root's own home folder, since
+    // every folder of the system belongs to root.
+    std::filesystem::path PortableFolder() const override;
     // %APPDATA%\Mirtaz on Windows; $XDG_CONFIG_HOME/Mirtaz elsewhere, ~/.config/Mirtaz when
-    // XDG_CONFIG_HOME is unset or relative (the XDG rules ignore a relative value).
+    // XDG_CONFIG_HOME is unset, relative (the XDG rules ignore a relative value) or not the
+    // user's own (as after "sudo", which may keep another user's HOME).
     std::filesystem::path UserConfigFolder() const override;
 };
 
-// The user's home folder ($HOME when absolute, else the account's); empty when unknown.
+// The user's home folder ($HOME when absolute and the user's own, else the account's); empty
+// when unknown.
 std::filesystem::path HomeFolder();
 
 } // namespace mirtaz::ui

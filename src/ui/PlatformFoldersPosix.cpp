@@ -1,9 +1,11 @@
 #include "ui/PlatformFolders.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mirtaz::ui {
@@ -15,6 +17,26 @@ namespace {
 fs::path AbsoluteFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] == '/' ? fs::path(value) : fs::path();
+}
+
+// The folder, or the nearest of its parents that exists, is the user's: whatever is made there
+// is made in the user's own place.
+bool UsersOwn(const fs::path& folder) {
+    for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
+        struct stat st {};
+        if (stat(at.c_str(), &st) == 0) {
+            return S_ISDIR(st.st_mode) && st.st_uid == geteuid();
+        }
+        if (errno != ENOENT || at == at.parent_path()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+fs::path OwnFromEnvironment(const char* name) {
+    const fs::path folder = AbsoluteFromEnvironment(name);
+    return !folder.empty() && UsersOwn(folder) ? folder : fs::path();
 }
 
 fs::path AccountHome() {
@@ -29,10 +51,21 @@ fs::path AccountHome() {
     return found->pw_dir;
 }
 
+// Root owns the system's folders too: only its home folder tells its own apart.
+bool InsideRootsHome(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path home = fs::canonical(AccountHome(), ec);
+    if (ec || home.empty() || home == home.root_path()) {
+        return false;
+    }
+    const fs::path inside = fs::canonical(folder, ec).lexically_relative(home);
+    return !ec && !inside.empty() && *inside.begin() != "..";
+}
+
 } // namespace
 
 fs::path HomeFolder() {
-    const fs::path home = AbsoluteFromEnvironment("HOME");
+    const fs::path home = OwnFromEnvironment("HOME");
     return home.empty() ? AccountHome() : home;
 }
 
@@ -43,8 +76,18 @@ fs::path PlatformFolders::ProgramFolder() const {
     return ec ? fs::path() : program.parent_path();
 }
 
+fs::path PlatformFolders::PortableFolder() const {
+    const fs::path folder = ProgramFolder();
+    struct stat st {};
+    if (folder.empty() || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != geteuid()) {
+        return {};
+    }
+    return geteuid() != 0 || InsideRootsHome(folder) ? folder : fs::path();
+}
+
 fs::path PlatformFolders::UserConfigFolder() const {
-    fs::path base = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+    fs::path base = OwnFromEnvironment("XDG_CONFIG_HOME");
     if (base.empty()) {
         const fs::path home = HomeFolder();
         if (home.empty()) {

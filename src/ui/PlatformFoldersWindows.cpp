@@ -45,6 +45,11 @@ fs::path PlatformFolders::ProgramFolder() const {
     }
 }
 
+// Windows keeps a folder of the system's from users by its access lists, not by ownership.
+fs::path PlatformFolders::PortableFolder() const {
+    return ProgramFolder();
+}
+
 fs::path PlatformFolders::UserConfigFolder() const {
     const fs::path appData = KnownFolder(FOLDERID_RoamingAppData);
     return appData.empty() ? fs::path() : appData / L"Mirtaz";

@@ -3,6 +3,7 @@
 #include "VersionInfo.h"
 #include "ui/ClipboardOwner.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -58,7 +59,10 @@ std::optional<QString> QtClipboardService::GetText() {
 }
 
 void QtMessageService::Information(const QString& text) {
-    QMessageBox box(QMessageBox::Information, MessageCaption, text, QMessageBox::Ok);
+    // Owned by the window whose command failed, so that the window manager gives the focus back
+    // to that window when the message closes.
+    QMessageBox box(QMessageBox::Information, MessageCaption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

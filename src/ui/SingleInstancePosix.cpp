@@ -3,13 +3,16 @@
 #include "ui/PlatformFolders.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace mirtaz::ui {
@@ -18,23 +21,83 @@ namespace fs = std::filesystem;
 
 namespace {
 
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    void Reset(int fd) {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+        fd_ = fd;
+    }
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+// The lock's name in the abstract socket namespace: named by the user's id alone, so no
+// environment variable moves it, and held by a socket, so there is no file to remove.
+sockaddr_un LockAddress(socklen_t& length) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = "mirtaz/instance/" + std::to_string(geteuid());
+    std::memcpy(address.sun_path + 1, name.data(), name.size()); // sun_path[0] stays 0
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return address;
+}
+
+enum class Claim { Held, Taken, Unknown };
+
+// Not inherited by programs this one starts (the help viewer), which would keep the lock after
+// this copy has ended.
+Claim ClaimName(int& held) {
+    socklen_t length = 0;
+    const sockaddr_un address = LockAddress(length);
+    Descriptor fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (fd.Get() < 0) {
+        return Claim::Unknown;
+    }
+    // Each refused start leaves a connection waiting that is never accepted: room for many.
+    if (bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+        if (listen(fd.Get(), SOMAXCONN) != 0) {
+            return Claim::Unknown;
+        }
+        held = fd.Release();
+        return Claim::Held;
+    }
+    if (errno != EADDRINUSE) {
+        return Claim::Unknown;
+    }
+    // Any user can take any abstract name: the holder counts only when it is this user. Not
+    // blocking: a holder whose queue is full must not hang the start.
+    Descriptor probe(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    ucred holder{};
+    socklen_t size = sizeof holder;
+    if (probe.Get() >= 0 &&
+        connect(probe.Get(), reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+        getsockopt(probe.Get(), SOL_SOCKET, SO_PEERCRED, &holder, &size) == 0 &&
+        holder.uid == geteuid()) {
+        return Claim::Taken;
+    }
+    return Claim::Unknown;
+}
+
 // A folder of the user's that no other user can write to.
 bool PrivateFolder(const struct stat& st) {
     return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// XDG_RUNTIME_DIR, unless it is unset, relative, or not this user's (as after "su").
-fs::path RuntimeFolder() {
-    const char* value = std::getenv("XDG_RUNTIME_DIR");
-    if (value == nullptr || value[0] != '/') {
-        return {};
-    }
-    struct stat st {};
-    if (stat(value, &st) != 0 || !PrivateFolder(st) ||
-        faccessat(AT_FDCWD, value, W_OK | X_OK, AT_EACCESS) != 0) {
-        return {};
-    }
-    return value;
 }
 
 std::string HostName() {
@@ -59,26 +122,38 @@ fs::path OwnFolder() {
     return folder;
 }
 
-// Where the lock lives; the home folder may be shared by several machines.
-fs::path LockFile() {
-    if (const fs::path runtime = RuntimeFolder(); !runtime.empty()) {
-        return runtime / "Mirtaz.lock";
+// Held beside the name, and deciding when the name's holder cannot be told: an flock on a file
+// in the user's own folder (the home folder may be shared by several machines, hence the
+// host's name).
+Claim ClaimFile(int& held) {
+    const fs::path folder = OwnFolder();
+    if (folder.empty()) {
+        return Claim::Unknown;
     }
-    if (const fs::path own = OwnFolder(); !own.empty()) {
-        return own / ("Mirtaz-" + HostName() + ".lock");
+    const fs::path path = folder / ("Mirtaz-" + HostName() + ".lock");
+    Descriptor fd(open(path.c_str(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+    struct stat st {};
+    if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != geteuid()) {
+        return Claim::Unknown;
     }
-    return {};
+    int locked = 0;
+    do {
+        locked = flock(fd.Get(), LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        return errno == EWOULDBLOCK ? Claim::Taken : Claim::Unknown;
+    }
+    held = fd.Release();
+    return Claim::Held;
 }
 
 } // namespace
 
 struct SystemInstanceLock::Held {
-    int Fd = -1;
-    ~Held() {
-        if (Fd >= 0) {
-            close(Fd);
-        }
-    }
+    Descriptor Name;
+    Descriptor File;
 };
 
 SystemInstanceLock::SystemInstanceLock() = default;
@@ -88,29 +163,17 @@ bool SystemInstanceLock::Acquire() {
     if (held_) {
         return true;
     }
-    const fs::path path = LockFile();
-    if (path.empty()) {
-        return true;
+    int name = -1;
+    if (ClaimName(name) == Claim::Taken) {
+        return false;
     }
-    // Not inherited by programs this one starts (the help viewer), which would keep the lock
-    // after this copy has ended.
     auto held = std::make_unique<Held>();
-    held->Fd =
-        open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    struct stat st {};
-    if (held->Fd < 0 || fstat(held->Fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != geteuid()) {
-        return true;
+    held->Name.Reset(name);
+    int file = -1;
+    if (ClaimFile(file) == Claim::Taken) {
+        return false;
     }
-    // The sticky bit asks the runtime folder's cleaner to leave the file alone while it is held.
-    fchmod(held->Fd, S_ISVTX | S_IRUSR | S_IWUSR);
-    int locked = 0;
-    do {
-        locked = flock(held->Fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        return errno != EWOULDBLOCK;
-    }
+    held->File.Reset(file);
     held_ = std::move(held);
     return true;
 }

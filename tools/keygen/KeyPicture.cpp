@@ -28,40 +28,43 @@ KeyStyle StyleFor(mirtaz::KeyColour colour) {
     return {GreyFace, GreyLight1, GreyLight2, GreyDark1, CornerGrey, CornerGrey};
 }
 
-void DrawFrame(Picture& picture, const KeyStyle& style, bool pressed) {
-    const int right = picture.Width - 1, bottom = picture.Height - 1;
-    picture.FillRect(0, 0, picture.Width, picture.Height, Black);
+void DrawFrame(Picture& picture, const KeyStyle& style, bool pressed, int s) {
+    const int w = picture.Width, h = picture.Height;
+    picture.FillRect(0, 0, w, h, Black);
 
     // A press turns the bevel round: what was lit is now in shadow and the reverse.
     const std::uint8_t top = pressed ? style.Bottom : style.Top;
     const std::uint8_t left = pressed ? style.Right : style.Left;
     const std::uint8_t rightEdge = pressed ? style.Left : style.Right;
     const std::uint8_t bottomEdge = pressed ? style.Top : style.Bottom;
-    picture.FillRect(2, 1, picture.Width - 4, 1, top);
-    picture.FillRect(1, 2, 1, picture.Height - 4, left);
-    picture.FillRect(right - 1, 2, 1, picture.Height - 4, rightEdge);
-    picture.FillRect(2, bottom - 1, picture.Width - 4, 1, bottomEdge);
-    picture.FillRect(2, 2, picture.Width - 4, picture.Height - 4, style.Face);
+    picture.FillRect(2 * s, s, w - 4 * s, s, top);
+    picture.FillRect(s, 2 * s, s, h - 4 * s, left);
+    picture.FillRect(w - 2 * s, 2 * s, s, h - 4 * s, rightEdge);
+    picture.FillRect(2 * s, h - 2 * s, w - 4 * s, s, bottomEdge);
+    picture.FillRect(2 * s, 2 * s, w - 4 * s, h - 4 * s, style.Face);
 
-    // Round each corner: three transparent pixels, the outline stepping diagonally across.
-    for (const auto [cx, cy, dx, dy] :
-         {std::array{0, 0, 1, 1}, {right, 0, -1, 1}, {0, bottom, 1, -1}, {right, bottom, -1, -1}}) {
-        picture.Set(cx, cy, Transparent);
-        picture.Set(cx + dx, cy, Transparent);
-        picture.Set(cx, cy + dy, Transparent);
-        picture.Set(cx + dx, cy + dy, style.CornerTurn);
-    }
+    // Each corner is cut diagonally: transparent outside the cut, the outline turning in dark
+    // grey along it (at 1x three transparent pixels and one grey one).
+    for (int y = 0; y < 2 * s; ++y)
+        for (int x = 0; x < 2 * s; ++x) {
+            const std::uint8_t colour =
+                x + y < 2 * s ? static_cast<std::uint8_t>(Transparent) : style.CornerTurn;
+            picture.Set(x, y, colour);
+            picture.Set(w - 1 - x, y, colour);
+            picture.Set(x, h - 1 - y, colour);
+            picture.Set(w - 1 - x, h - 1 - y, colour);
+        }
 }
 
-void DrawLegend(Picture& picture, std::u16string_view face, int shift) {
-    const Picture ink = RenderLegend(face);
+void DrawLegend(Picture& picture, std::u16string_view face, int shift, int s) {
+    const Picture ink = SmoothEnlargement(RenderLegend(face), s);
     // Centre the white ink on the face (inside the outline and bevel).
-    const int left = 2 + (picture.Width - 4 - ink.Width) / 2 + shift;
-    const int top = 2 + (picture.Height - 4 - ink.Height) / 2 + shift;
+    const int left = 2 * s + (picture.Width - 4 * s - ink.Width) / 2 + shift;
+    const int top = 2 * s + (picture.Height - 4 * s - ink.Height) / 2 + shift;
     for (int y = 0; y < ink.Height; ++y)
         for (int x = 0; x < ink.Width; ++x)
             if (ink.At(x, y))
-                picture.Set(left + x + 1, top + y + 1, Black);
+                picture.Set(left + x + s, top + y + s, Black);
     for (int y = 0; y < ink.Height; ++y)
         for (int x = 0; x < ink.Width; ++x)
             if (ink.At(x, y))
@@ -70,11 +73,12 @@ void DrawLegend(Picture& picture, std::u16string_view face, int shift) {
 
 } // namespace
 
-Picture DrawKey(const mirtaz::KeyInfo& key, bool pressed) {
-    Picture picture(key.WidthTwips / TwipsPerPixel, key.HeightTwips / TwipsPerPixel, Black);
+Picture DrawKey(const mirtaz::KeyInfo& key, bool pressed, int scale) {
+    Picture picture(key.WidthTwips / TwipsPerPixel * scale, key.HeightTwips / TwipsPerPixel * scale,
+                    Black);
     const KeyStyle style = StyleFor(key.Colour);
-    DrawFrame(picture, style, pressed);
-    DrawLegend(picture, key.Face, pressed ? 1 : 0);
+    DrawFrame(picture, style, pressed, scale);
+    DrawLegend(picture, key.Face, pressed ? scale : 0, scale);
     return picture;
 }
 

@@ -8,9 +8,14 @@ namespace keygen {
 
 using mirtaz::TwipsPerPixel;
 
-// Outline, bevel and a one-pixel margin of face: what a press leaves in place.
+// Outline, bevel and a one-pixel margin of face: what a press leaves in place (at 1x).
 inline constexpr int FixedBorder = 3;
 
-Picture DrawKey(const mirtaz::KeyInfo& key, bool pressed);
+// The pictures are drawn for screens of 1, 2 and 3 device pixels to a pixel.
+inline constexpr int PictureScales[] = {1, 2, 3};
+
+// The key's picture at `scale` device pixels to a pixel: outline, bevel and press shift are
+// `scale` pixels wide, so a key looks alike at every scale.
+Picture DrawKey(const mirtaz::KeyInfo& key, bool pressed, int scale = 1);
 
 } // namespace keygen

@@ -38,4 +38,10 @@ private:
 // Nearest-neighbour enlargement by a whole factor keeps the pixels square and sharp.
 Picture ScaleUp(const Picture& picture, int factor);
 
+// Enlargement by 2 or 3 of ink (non-zero) on 0 that rounds the ink's outer corners (where the
+// Scale2x and Scale3x rules would take a pixel from the ground), so that strokes drawn in whole
+// pixels do not become stairs of blocks; it never adds ink, so crossings and inner corners stay
+// sharp. Factor 1 returns the picture unchanged; other factors fall back to ScaleUp.
+Picture SmoothEnlargement(const Picture& picture, int factor);
+
 } // namespace keygen

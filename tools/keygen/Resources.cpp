@@ -4,6 +4,7 @@
 #include "IcoFile.h"
 #include "IconPicture.h"
 #include "KeyPicture.h"
+#include "PngFile.h"
 #include "engine/KeyTable.h"
 
 #include <cstdio>
@@ -33,31 +34,37 @@ Picture IconOfSize(int size) {
 
 std::string QrcText() {
     std::string text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (bool pressed : {false, true})
-        for (int key = 0; key < mirtaz::KeyCount; ++key)
-            text += "    <file>keys/" + KeyFileName(key, pressed) + "</file>\n";
+    for (int scale : PictureScales)
+        for (bool pressed : {false, true})
+            for (int key = 0; key < mirtaz::KeyCount; ++key)
+                text += "    <file>keys/" + KeyFileName(key, pressed, scale) + "</file>\n";
     text += "    <file>icon/Mirtaz.gif</file>\n</qresource>\n</RCC>\n";
     return text;
 }
 
 } // namespace
 
-std::string KeyFileName(int key, bool pressed) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%s_%02d.gif", pressed ? "on" : "off", key);
+std::string KeyFileName(int key, bool pressed, int scale) {
+    char name[24];
+    if (scale == 1)
+        std::snprintf(name, sizeof name, "%s_%02d.png", pressed ? "on" : "off", key);
+    else
+        std::snprintf(name, sizeof name, "%s_%02d@%dx.png", pressed ? "on" : "off", key, scale);
     return name;
 }
 
-Picture DrawKeyPicture(int key, bool pressed) {
-    return DrawKey(mirtaz::KeyTable.at(static_cast<std::size_t>(key)), pressed);
+Picture DrawKeyPicture(int key, bool pressed, int scale) {
+    return DrawKey(mirtaz::KeyTable.at(static_cast<std::size_t>(key)), pressed, scale);
 }
 
 void WriteResources(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     fs::create_directories(folder / "keys");
-    for (int key = 0; key < mirtaz::KeyCount; ++key)
-        for (bool pressed : {false, true})
-            WriteGif(folder / "keys" / KeyFileName(key, pressed), DrawKeyPicture(key, pressed));
+    for (int scale : PictureScales)
+        for (int key = 0; key < mirtaz::KeyCount; ++key)
+            for (bool pressed : {false, true})
+                WriteBytes(folder / "keys" / KeyFileName(key, pressed, scale),
+                           EncodePalettePng(DrawKeyPicture(key, pressed, scale)));
 
     fs::create_directories(folder / "icon");
     WriteGif(folder / "icon" / "Mirtaz.gif", DrawIcon32());

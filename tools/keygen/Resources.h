@@ -8,10 +8,10 @@
 
 namespace keygen {
 
-// "off_07.gif" / "on_07.gif": the fixed names the window loads.
-std::string KeyFileName(int key, bool pressed);
+// "off_07.png" / "on_07@2x.png": the fixed names the window loads, the scale after an "@".
+std::string KeyFileName(int key, bool pressed, int scale = 1);
 
-Picture DrawKeyPicture(int key, bool pressed);
+Picture DrawKeyPicture(int key, bool pressed, int scale = 1);
 
 // Writes keys/, icon/ and resources.qrc under `folder`, creating folders as needed.
 void WriteResources(const std::filesystem::path& folder);

@@ -3,15 +3,18 @@
 #include "settings/Settings.h"
 
 #include "OtherUser.h"
-#include "TempFolder.h"
+#include "SettingsFolderTest.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <string>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace mirtaz {
@@ -25,13 +28,7 @@ using testing::RunAs;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-class Folders : public SettingsFolders {
-public:
-    fs::path Program;
-    fs::path User;
-    fs::path ProgramFolder() const override { return Program; }
-    fs::path UserConfigFolder() const override { return User; }
-};
+using Folders = testing::ChosenFolders;
 
 const SavedSettings NewSettings{1, 2, 12, 1};
 
@@ -54,18 +51,8 @@ std::size_t EntriesIn(const fs::path& folder) {
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-class SettingsFileSafetyTest : public ::testing::Test {
+class SettingsFileSafetyTest : public testing::SettingsFolderTest {
 protected:
-    SettingsFileSafetyTest() {
-        folders_.Program = temp_.Path() / "program";
-        folders_.User = temp_.Path() / "config" / "Mirtaz";
-        fs::create_directories(folders_.Program);
-    }
-
-    fs::path ProgramFile() const { return folders_.Program / "Mirtaz.ini"; }
-
-    TempFolder temp_;
-    Folders folders_;
     const std::string before_ = "[Window]\nTop=5\n";
 };
 
@@ -133,6 +120,73 @@ TEST_F(SettingsFileSafetyTest, AWritableFileInAReadOnlyFolderIsSavedInPlace) {
     EXPECT_EQ(st.st_uid, uid);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(EntriesIn(folders_.Program), 1u);
+}
+
+// Whether `text` is `whole`, or `whole` followed by blanks (what a rewrite that shortens the
+// file leaves when killed before cutting them off).
+bool WholeOrPadded(const std::string& text, const std::string& whole) {
+    return text.starts_with(whole) &&
+           text.find_first_not_of(' ', whole.size()) == std::string::npos;
+}
+
+TEST_F(SettingsFileSafetyTest, AKilledRewriteInPlaceLeavesTheOldOrTheNewFile) {
+    if (!testing::CanActAsOtherUser()) {
+        GTEST_SKIP() << "needs root to keep another user out of the folder";
+    }
+    // Values that get shorter, so that the rest of the file moves.
+    const std::string keys = "[Window]\r\nTop=12345\r\nLeft=-1234\r\n[Mode]\r\n"
+                             "DisplaySystem=10\r\nPointPosition=2\r\n";
+    const std::string newKeys = "[Window]\r\nTop=1\r\nLeft=2\r\n[Mode]\r\n"
+                                "DisplaySystem=12\r\nPointPosition=1\r\n";
+    const std::string comment = "; " + std::string(1 << 20, 'c') + "\r\n";
+    struct Case {
+        const char* Name;
+        std::string Before;
+        std::string After; // empty: the save is refused and the file kept
+    };
+    const Case cases[] = {
+        {"the four keys after a large comment", comment + keys, comment + newKeys},
+        {"the four keys before a large comment", keys + comment, ""},
+    };
+    ASSERT_EQ(chown(folders_.Program.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(folders_.Program.c_str(), 0755), 0);
+    const auto save = [&] {
+        return RunAs(OtherUid, OtherGid,
+                     [&] { return SaveSettings(folders_, NewSettings, std::nullopt) ? 0 : 1; });
+    };
+    const auto restore = [&](const std::string& bytes) {
+        WriteBytes(ProgramFile(), bytes);
+        chown(ProgramFile().c_str(), OtherUid, OtherGid);
+    };
+    for (const Case& c : cases) {
+        restore(c.Before);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(save(), c.After.empty() ? 1 : 0) << c.Name;
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(ReadBytes(ProgramFile()), c.After.empty() ? c.Before : c.After) << c.Name;
+        // Kills spread evenly over the time a whole save takes.
+        constexpr int Rounds = 40;
+        for (int round = 0; round < Rounds; ++round) {
+            restore(c.Before);
+            const auto begin = std::chrono::steady_clock::now();
+            const pid_t child = fork();
+            if (child == 0) {
+                if (setgroups(0, nullptr) != 0 || setgid(OtherGid) != 0 || setuid(OtherUid) != 0) {
+                    _exit(2);
+                }
+                _exit(SaveSettings(folders_, NewSettings, std::nullopt) ? 0 : 1);
+            }
+            const auto wait = took * round / Rounds;
+            while (std::chrono::steady_clock::now() - begin < wait) {
+            }
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            const std::string now = ReadBytes(ProgramFile());
+            EXPECT_TRUE(now == c.Before || (!c.After.empty() && WholeOrPadded(now, c.After)))
+                << c.Name << ", killed after " << round << "/" << Rounds
+                << " of a save: " << now.substr(now.size() > 200 ? now.size() - 200 : 0);
+        }
+    }
 }
 
 // Names created in a folder and names renamed into it, as the folder's watchers see them.

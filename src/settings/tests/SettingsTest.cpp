@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
 
-#include "TempFolder.h"
+#include "SettingsFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-class FakeFolders : public SettingsFolders {
-public:
-    fs::path Program;
-    fs::path User;
-    fs::path ProgramFolder() const override { return Program; }
-    fs::path UserConfigFolder() const override { return User; }
-};
+using FakeFolders = testing::ChosenFolders;
 
 constexpr const char* DefaultFile = "[Window]\r\nTop=0\r\nLeft=0\r\n"
                                     "[Mode]\r\nDisplaySystem=60\r\nPointPosition=0\r\n";
@@ -39,20 +33,7 @@ std::string Shown(const SavedSettings& s) {
            std::to_string(s.DisplaySystem) + "," + std::to_string(s.PointPosition);
 }
 
-class SettingsTest : public ::testing::Test {
-protected:
-    SettingsTest() {
-        folders_.Program = temp_.Path() / "program";
-        folders_.User = temp_.Path() / "config" / "Mirtaz";
-        fs::create_directories(folders_.Program);
-    }
-
-    fs::path ProgramFile() const { return folders_.Program / "Mirtaz.ini"; }
-    fs::path UserFile() const { return folders_.User / "Mirtaz.ini"; }
-
-    TempFolder temp_;
-    FakeFolders folders_;
-};
+using SettingsTest = testing::SettingsFolderTest;
 
 TEST_F(SettingsTest, FirstRunStartsWithDefaultsAndCreatesTheFile) {
     const SavedSettings loaded = LoadSettings(folders_);
@@ -275,9 +256,9 @@ TEST_F(SettingsTest, FailedSaveIsReportedToTheCallerOnlyAndLosesNothing) {
 TEST_F(SettingsTest, ProgramFolderFileThatCannotBeReplacedIsNotWrittenElsewhere) {
     fs::create_directories(folders_.User);
     WriteBytes(ProgramFile(), "[Window]\nTop=5\n");
-    fs::create_directory(ProgramFile().string() + ".new");
-    fs::create_directory(ProgramFile().string() + ".new/x");
+    fs::permissions(ProgramFile(), fs::perms::owner_read | fs::perms::group_read);
     EXPECT_FALSE(SaveSettings(folders_, SavedSettings{}, std::nullopt));
+    fs::permissions(ProgramFile(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(ReadBytes(ProgramFile()), "[Window]\nTop=5\n");
     EXPECT_FALSE(fs::exists(UserFile()));
 }
@@ -293,9 +274,9 @@ TEST_F(SettingsTest, ProgramFolderNamedInNoValidEncodingStillHoldsTheFile) {
 #endif
 
 #ifndef _WIN32
-// Runs a save in a child process whose files may not grow beyond `limit` bytes: with SIGXFSZ at
-// its default the kernel kills the child in the middle of writing, ignored it makes the write
-// fail as on a full disk. Returns the child's wait status.
+// Runs a save in a child process whose files may not grow beyond `limit` bytes, with SIGXFSZ
+// at its default (which ends a process that writes past the limit) or ignored. Returns the
+// child's wait status.
 int SaveInChild(const FakeFolders& folders, rlim_t limit, bool ignoreSignal) {
     const pid_t child = fork();
     if (child == 0) {
@@ -310,31 +291,20 @@ int SaveInChild(const FakeFolders& folders, rlim_t limit, bool ignoreSignal) {
     return status;
 }
 
-class InterruptedSaveTest : public SettingsTest {
-protected:
+TEST_F(SettingsTest, AFileSizeLimitFailsTheSaveWithoutEndingTheProgram) {
     // Large enough that writing its copy runs into the limit.
-    const std::string before_ = "; " + std::string(100000, 'c') + "\r\n[Window]\r\nTop=5\r\n";
-};
-
-TEST_F(InterruptedSaveTest, KillInTheMiddleLeavesTheOldFileWhole) {
-    WriteBytes(ProgramFile(), before_);
-    const int status = SaveInChild(folders_, 50000, false);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
-    EXPECT_TRUE(ReadBytes(ProgramFile()) == before_);
-    EXPECT_EQ(Shown(LoadSettings(folders_)), "5,0,60,0");
-
-    ASSERT_TRUE(SaveSettings(folders_, SavedSettings{1, 2, 12, 1}, std::nullopt))
-        << "the next save is not hindered by what the killed one left";
-    EXPECT_EQ(Shown(LoadSettings(folders_)), "1,2,12,1");
-}
-
-TEST_F(InterruptedSaveTest, FullDiskFailsAndLeavesTheOldFileAlone) {
-    WriteBytes(ProgramFile(), before_);
-    const int status = SaveInChild(folders_, 50000, true);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_TRUE(ReadBytes(ProgramFile()) == before_);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folders_.Program), fs::directory_iterator()), 1)
-        << "nothing left beside the file";
+    const std::string before = "; " + std::string(100000, 'c') + "\r\n[Window]\r\nTop=5\r\n";
+    for (const bool ignoreSignal : {false, true}) {
+        WriteBytes(ProgramFile(), before);
+        const int status = SaveInChild(folders_, 50000, ignoreSignal);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_TRUE(ReadBytes(ProgramFile()) == before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folders_.Program), fs::directory_iterator()),
+                  1)
+            << "nothing left beside the file";
+        ASSERT_TRUE(SaveSettings(folders_, SavedSettings{1, 2, 12, 1}, std::nullopt));
+        EXPECT_EQ(Shown(LoadSettings(folders_)), "1,2,12,1");
+    }
 }
 #endif
 

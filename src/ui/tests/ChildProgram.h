@@ -2,6 +2,8 @@
 // its standard output read line by line.
 #pragma once
 
+#include "OtherUser.h"
+
 #include <cerrno>
 #include <csignal>
 #include <optional>
@@ -16,13 +18,9 @@
 
 namespace mirtaz::ui::testing {
 
-// The unprivileged account that every Linux system has; only root can run a program as it.
-inline constexpr uid_t OtherUid = 65534;
-inline constexpr gid_t OtherGid = 65534;
-
-inline bool CanActAsOtherUser() {
-    return geteuid() == 0;
-}
+using mirtaz::testing::CanActAsOtherUser;
+using mirtaz::testing::OtherGid;
+using mirtaz::testing::OtherUid;
 
 struct ProgramStart {
     std::string Program;

@@ -1,15 +1,20 @@
 // The single-instance lock between real processes: copies that crash, leave junk, run after
-// "su", or share a temporary folder with other users.
+// "su", run with another environment, or share a temporary folder with other users.
 #include "ChildProgram.h"
-#include "PlatformTestFolder.h"
+#include "OtherUser.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sched.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 namespace mirtaz::ui::testing {
 namespace {
@@ -25,6 +30,15 @@ struct Session {
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
+    // The lock is the user's whatever the environment says, so copies of the program that this
+    // user runs elsewhere would hold it: as root, each test gets a network namespace, and with
+    // it an abstract socket namespace, of its own.
+    SingleInstanceTest() {
+        if (CanActAsOtherUser()) {
+            isolated_ = unshare(CLONE_NEWNET) == 0;
+        }
+    }
+
     ProgramStart Probe(const Session& session, bool hold = false) const {
         ProgramStart start{MIRTAZ_INSTANCE_PROBE, {}, {}, {}, session.AsOtherUser};
         if (hold) {
@@ -51,7 +65,8 @@ protected:
                            : " (status " + std::to_string(status) + ")");
     }
 
-    PlatformTestFolder temp_;
+    bool isolated_ = false;
+    mirtaz::testing::SharedTempFolder temp_;
     fs::path tmp_ = temp_.Folder("tmp", 01777);
     Session mine_{temp_.Folder("home", 0700), temp_.Folder("runtime", 0700), "tester"};
 };
@@ -68,15 +83,17 @@ TEST_F(SingleInstanceTest, WhateverACrashedCopyLeftBehindDoesNotBlock) {
     ChildProgram crashed(Probe(mine_, true));
     ASSERT_EQ(crashed.ReadLine(), "alone");
     std::vector<fs::path> left;
-    for (const auto& entry : fs::recursive_directory_iterator(*mine_.Runtime)) {
-        if (entry.is_regular_file()) {
-            left.push_back(entry.path());
+    for (const fs::path& folder : {*mine_.Runtime, mine_.Home}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                left.push_back(entry.path());
+            }
         }
     }
     crashed.Kill();
     for (const char* junk : {"", "garbage", "1\nMirtaz\nanother-host\n", "\xFF\xFE"}) {
         for (const fs::path& file : left) {
-            WriteText(file, junk);
+            mirtaz::testing::WriteBytes(file, junk);
         }
         EXPECT_EQ(RunOnce(mine_), "alone") << '"' << junk << '"';
     }
@@ -115,6 +132,76 @@ TEST_F(SingleInstanceTest, AFallbackFolderThatIsALinkIsNotUsed) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
+TEST_F(SingleInstanceTest, OneUserHasOneLockWhateverTheEnvironmentSays) {
+    ChildProgram first(Probe(mine_, true));
+    ASSERT_EQ(first.ReadLine(), "alone");
+    struct Case {
+        const char* Name;
+        Session Second;
+    };
+    const Case cases[] = {
+        {"no runtime folder", {mine_.Home, std::nullopt, mine_.User}},
+        {"another runtime folder", {mine_.Home, temp_.Folder("runtime2", 0700), mine_.User}},
+        {"another home folder", {temp_.Folder("home2", 0700), mine_.Runtime, std::nullopt}},
+        {"neither", {temp_.Folder("home3", 0700), std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunOnce(c.Second), "another") << c.Name;
+    }
+    // Whatever the first copy keeps in its folders, removed while it runs.
+    for (const fs::path& folder : {*mine_.Runtime, mine_.Home}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::remove_all(entry.path());
+        }
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunOnce(c.Second), "another") << c.Name << ", its files removed";
+    }
+    EXPECT_EQ(RunOnce(mine_), "another");
+}
+
+TEST_F(SingleInstanceTest, AnotherUserHoldingTheLocksNameDoesNotLetTwoCopiesRun) {
+    if (!isolated_) {
+        GTEST_SKIP() << "needs root to run a process as another user in a network namespace";
+    }
+    // Another user takes the name the lock of this user would have.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t squatter = fork();
+    if (squatter == 0) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string name = "mirtaz/instance/" + std::to_string(geteuid());
+        name.copy(address.sun_path + 1, name.size());
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool taken = setgid(OtherGid) == 0 && setuid(OtherUid) == 0 &&
+                           bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                           listen(fd, 1) == 0;
+        const char said = taken ? 'y' : 'n';
+        if (write(ready[1], &said, 1) != 1 || !taken) {
+            _exit(1);
+        }
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char said = 0;
+    const bool taken = read(ready[0], &said, 1) == 1 && said == 'y';
+    close(ready[0]);
+    if (!taken) {
+        kill(squatter, SIGKILL);
+        waitpid(squatter, nullptr, 0);
+        FAIL() << "another user could not take the name";
+    }
+    ChildProgram first(Probe(mine_, true));
+    EXPECT_EQ(first.ReadLine(), "alone") << "another user's name blocks nobody";
+    EXPECT_EQ(RunOnce(mine_), "another");
+    kill(squatter, SIGKILL);
+    waitpid(squatter, nullptr, 0);
+}
+
 TEST_F(SingleInstanceTest, OtherUsersNeitherShareNorBlockTheLock) {
     if (!CanActAsOtherUser()) {
         GTEST_SKIP() << "needs root to run a copy as another user";
@@ -131,7 +218,7 @@ TEST_F(SingleInstanceTest, OtherUsersNeitherShareNorBlockTheLock) {
     // Another user plants files and links where a lock's name could be guessed.
     other.User = "nobody";
     for (const char* name : {"Mirtaz.lock", "Mirtaz-nobody.lock", "Mirtaz-.lock"}) {
-        WriteText(tmp_ / name, "planted");
+        mirtaz::testing::WriteBytes(tmp_ / name, "planted");
         chmod((tmp_ / name).c_str(), 0644);
     }
     fs::create_symlink(mine_.Home / "target", tmp_ / "mirtaz.lock");

@@ -83,17 +83,18 @@ TEST(Icon, ThemePngsHaveTheirSizes) {
     }
 }
 
-TEST(ResourceList, NamesEveryKeyPictureAndTheIcon) {
+TEST(ResourceList, NamesEveryKeyPictureOfEverySetAndTheIcon) {
     const auto bytes = ReadAll(Resources / "resources.qrc");
     const std::string qrc(bytes.begin(), bytes.end());
     EXPECT_NE(qrc.find("<qresource prefix=\"/\">"), std::string::npos);
     std::vector<std::string> files = {"icon/Mirtaz.gif"};
     for (int key = 0; key < mirtaz::KeyCount; ++key)
-        for (const char* state : {"off", "on"}) {
-            char name[32];
-            std::snprintf(name, sizeof name, "keys/%s_%02d.gif", state, key);
-            files.push_back(name);
-        }
+        for (const char* state : {"off", "on"})
+            for (const char* scale : {"", "@2x", "@3x"}) {
+                char name[32];
+                std::snprintf(name, sizeof name, "keys/%s_%02d%s.png", state, key, scale);
+                files.push_back(name);
+            }
     for (const std::string& file : files) {
         EXPECT_NE(qrc.find("<file>" + file + "</file>"), std::string::npos) << file;
         EXPECT_TRUE(std::filesystem::is_regular_file(Resources / file)) << file;

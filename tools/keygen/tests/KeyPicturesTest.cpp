@@ -1,5 +1,5 @@
 // The committed key pictures against their design.
-#include "GifDecoder.h"
+#include "PngDecoder.h"
 #include "engine/KeyTable.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +72,9 @@ protected:
     void SetUp() override {
         colours = ColoursOf(DesignedClass(GetParam()));
         char name[16];
-        std::snprintf(name, sizeof name, "%02d.gif", GetParam());
-        off = DecodeGif(Keys / ("off_" + std::string(name)));
-        on = DecodeGif(Keys / ("on_" + std::string(name)));
+        std::snprintf(name, sizeof name, "%02d.png", GetParam());
+        off = DecodePalettePng(Keys / ("off_" + std::string(name)));
+        on = DecodePalettePng(Keys / ("on_" + std::string(name)));
         ASSERT_EQ(off.Error, "");
         ASSERT_EQ(on.Error, "");
         const bool tall = GetParam() == 19 || GetParam() == 20;
@@ -202,6 +202,68 @@ TEST_P(KeyPicture, WhiteLegendCastsBlackShadowDownRight) {
             }
         EXPECT_GE(white, 8) << "legend too faint";
         EXPECT_GT(shadow, 0);
+    }
+}
+
+// The 2x and 3x sets are drawn, not enlarged: the outline is as many pixels wide as the scale on
+// every side, the corners are cut within twice that, and the pictures keep the 1x design.
+TEST_P(KeyPicture, ScaledSetsKeepTheDesignWithLinesAsWideAsTheScale) {
+    for (int s : {2, 3}) {
+        for (const char* state : {"off", "on"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%s_%02d@%dx.png", state, GetParam(), s);
+            SCOPED_TRACE(name);
+            const DecodedGif big = DecodePalettePng(Keys / name);
+            ASSERT_EQ(big.Error, "");
+            ASSERT_EQ(big.Width, w * s);
+            ASSERT_EQ(big.Height, h * s);
+            EXPECT_EQ(big.Palette, off.Palette);
+            EXPECT_EQ(big.TransparentIndex, off.TransparentIndex);
+            const DecodedGif& small = std::string(state) == "on" ? on : off;
+            const int W = big.Width, H = big.Height;
+            // Across the middle of each edge: s outline pixels, then s bevel pixels of the colour
+            // the 1x picture has there.
+            struct Edge {
+                const char* Name;
+                int X, Y, Dx, Dy, SmallX, SmallY;
+            };
+            const Edge edges[] = {{"top", W / 2, 0, 0, 1, w / 2, 1},
+                                  {"bottom", W / 2, H - 1, 0, -1, w / 2, h - 2},
+                                  {"left", 0, H / 2, 1, 0, 1, h / 2},
+                                  {"right", W - 1, H / 2, -1, 0, w - 2, h / 2}};
+            for (const Edge& edge : edges) {
+                for (int i = 0; i < 2 * s; ++i) {
+                    const Colour expected = i < s ? Black : small.At(edge.SmallX, edge.SmallY);
+                    const int x = edge.X + i * edge.Dx, y = edge.Y + i * edge.Dy;
+                    EXPECT_EQ(Hex(big.At(x, y)), Hex(expected)) << edge.Name << " " << Where(x, y);
+                }
+                const int x = edge.X + 2 * s * edge.Dx, y = edge.Y + 2 * s * edge.Dy;
+                EXPECT_FALSE(big.At(x, y) == Black) << edge.Name << ": outline wider than " << s;
+            }
+            int white = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const bool inCorner =
+                        (x < 2 * s || x >= W - 2 * s) && (y < 2 * s || y >= H - 2 * s);
+                    if (big.Index(x, y) == big.TransparentIndex) {
+                        EXPECT_TRUE(inCorner)
+                            << "transparent outside the corners at " << Where(x, y);
+                    }
+                    if (big.At(x, y) == White) {
+                        ++white;
+                        EXPECT_TRUE(x >= 3 * s && y >= 3 * s && x < W - 3 * s && y < H - 3 * s)
+                            << "legend outside the face at " << Where(x, y);
+                    }
+                }
+            // The legend's ink grows with the area, about s squared times the 1x ink (less where
+            // following the edges rounds the corners of dots).
+            int smallWhite = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    smallWhite += small.At(x, y) == White;
+            EXPECT_GE(white, smallWhite * s * s / 2);
+            EXPECT_LE(white, smallWhite * s * s * 5 / 4);
+        }
     }
 }
 

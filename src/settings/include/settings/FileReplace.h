@@ -1,10 +1,12 @@
 // Replacing the content of a file the user owns, so that a crash, a kill or a full disk at any
 // moment leaves either the old or the new content whole: the new content goes to a file beside
-// the old one, which is then renamed over it. Each platform has its own implementation.
+// the old one, under a name no one can guess, which is then renamed over it. Each platform has
+// its own implementation.
 //
 // What is never done: writing a file that belongs to another user or that its owner made
-// read-only, writing through a link to something that is not a regular file, changing a file's
-// owner, group or permissions.
+// read-only, writing through a link to something that is not a regular file, following a link
+// that another user made, rewriting in place a file that has other names, changing a file's
+// owner, group, permissions, access list or the user's attributes on it.
 #pragma once
 
 #include <cstddef>
@@ -42,9 +44,10 @@ public:
     // Replaces the content (creates the file when Missing) with what `produce` writes, which
     // may read the old content meanwhile. The first `unchanged` bytes are the same in the old
     // and the new content. When the folder does not let a new file be made beside an existing
-    // one, the file is rewritten in place from byte `unchanged` on. Returns false, with the old
-    // file untouched and nothing left beside it, when anything fails (in place: when anything
-    // fails before the first byte is written).
+    // one, or a new file could not be given the old one's access, the file is rewritten in place
+    // from byte `unchanged` on, its new length reserved first. Returns false, with the old file
+    // untouched and nothing left beside it, when anything fails (in place: unless the disk
+    // itself fails once the first byte is written).
     bool Replace(std::uint64_t unchanged, const std::function<bool(const ByteWrite&)>& produce);
 
 private:

@@ -21,17 +21,22 @@ public:
     virtual ~SettingsFolders() = default;
     // Folder of the running executable.
     virtual std::filesystem::path ProgramFolder() const = 0;
+    // The folder a portable copy keeps its settings in: the program folder when it belongs to
+    // the user who runs the program, empty otherwise (a folder of the system's or of another
+    // user's, which a settings file must never be left in for others to read and not replace).
+    virtual std::filesystem::path PortableFolder() const { return ProgramFolder(); }
     // The user's own folder for this program ($XDG_CONFIG_HOME/Mirtaz, %APPDATA%\Mirtaz).
     virtual std::filesystem::path UserConfigFolder() const = 0;
 };
 
-// Where the file lives. A portable copy keeps it in the program folder; an installed program
-// cannot write there and keeps it in the user's folder.
-// - Reading uses the program folder's file when it exists (a regular file, or a link to one),
+// Where the file lives. A portable copy keeps it in the program folder, when that is the
+// user's own; an installed program, or a copy in someone else's folder, keeps it in the user's
+// folder.
+// - Reading uses the portable folder's file when it exists (a regular file, or a link to one),
 //   else the user folder's.
-// - Writing goes to the program folder's file when it exists (a failure there is final: writing
-//   elsewhere would leave the program folder's file in charge of the next start); otherwise to
-//   the program folder when it accepts a new file; otherwise to the user folder, created as
+// - Writing goes to the portable folder's file when it exists (a failure there is final: writing
+//   elsewhere would leave the portable folder's file in charge of the next start); otherwise to
+//   the portable folder when it accepts a new file; otherwise to the user folder, created as
 //   needed.
 // So the next start reads the file that the last save wrote.
 

@@ -1,8 +1,13 @@
 // What the end-to-end test needs of the X server that xdotool cannot do: close a window as its
-// close box does (WM_DELETE_WINDOW), lock Num Lock, and own the clipboard without ever answering
-// a request for it, as a program that hangs does.
+// close box does (WM_DELETE_WINDOW), lock Num Lock, own the clipboard without ever answering
+// a request for it, as a program that hangs does, and type as a tool that brings a keymap of its
+// own does.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <string>
+#include <vector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +51,46 @@ int HoldClipboard(Display* display) {
     }
 }
 
+// Types `text` as on-screen keyboards and remote desktops do: its characters are put on the
+// first key codes (8 + evdev 1, 2, ...: the Esc, 1, 2... keys of a real keyboard), pressed there,
+// and the server's mapping of those codes is restored afterwards.
+int TypeWithOwnKeymap(Display* display, const std::string& text) {
+    constexpr int FirstCode = 9;
+    std::string characters;
+    for (char c : text) {
+        if (characters.find(c) == std::string::npos) {
+            characters += c;
+        }
+    }
+    const int count = static_cast<int>(characters.size());
+    int perCode = 0;
+    KeySym* saved = XGetKeyboardMapping(display, FirstCode, count, &perCode);
+    if (saved == nullptr || perCode < 2) {
+        return 1;
+    }
+    std::vector<KeySym> own(static_cast<std::size_t>(count * perCode), NoSymbol);
+    for (int i = 0; i < count; ++i) {
+        // Latin-1 characters are their own key symbols.
+        const auto symbol = static_cast<KeySym>(static_cast<unsigned char>(characters[i]));
+        own[static_cast<std::size_t>(i * perCode)] = symbol;
+        own[static_cast<std::size_t>(i * perCode + 1)] = symbol;
+    }
+    XChangeKeyboardMapping(display, FirstCode, perCode, own.data(), count);
+    XSync(display, False);
+    usleep(300000);
+    for (char c : text) {
+        const auto code = static_cast<unsigned>(FirstCode + characters.find(c));
+        XTestFakeKeyEvent(display, code, True, 0);
+        XTestFakeKeyEvent(display, code, False, 0);
+        XSync(display, False);
+        usleep(50000);
+    }
+    usleep(300000);
+    XChangeKeyboardMapping(display, FirstCode, perCode, saved, count);
+    XFree(saved);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,8 +106,11 @@ int main(int argc, char* argv[]) {
         result = LockNumLock(display);
     } else if (argc == 2 && std::strcmp(argv[1], "hold-clipboard") == 0) {
         result = HoldClipboard(display);
+    } else if (argc == 3 && std::strcmp(argv[1], "type-own-keymap") == 0) {
+        result = TypeWithOwnKeymap(display, argv[2]);
     } else {
-        std::fprintf(stderr, "usage: x11-helper close WINDOW | numlock | hold-clipboard\n");
+        std::fprintf(stderr, "usage: x11-helper close WINDOW | numlock | hold-clipboard | "
+                             "type-own-keymap TEXT\n");
     }
     XSync(display, False);
     XCloseDisplay(display);

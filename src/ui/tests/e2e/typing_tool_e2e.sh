@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A tool that types with a keymap of its own (on-screen keyboards, remote desktops, input tools)
+# puts its characters on key codes that are other keys on the user's keyboard: the calculator
+# computes what the tool typed, under the us and the jp layout alike.
+# Usage: typing_tool_e2e.sh PROGRAM X11_HELPER
+set -euo pipefail
+
+program=$1
+helper=$2
+source "$(dirname "$0")/../../../../testsupport/XServer.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+check() { # name expected got
+    [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
+    echo "ok: $1"
+}
+
+start_x_server 150 || fail "no X display could be started"
+mkdir -p "$work/bin" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/bin/mirtaz"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+export TMPDIR=$work LANG=C.UTF-8
+
+for layout in us jp; do
+    # The layout the user set up, before the program starts, as a desktop session does.
+    setxkbmap "$layout"
+    "$work/bin/mirtaz" >"$work/out.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^ミルタズ$' 2>/dev/null | head -1) && [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "no window"
+    xdotool windowfocus --sync "$window"
+    display_text() {
+        xdotool key --window "$window" ctrl+c
+        sleep 0.3
+        xclip -o -selection clipboard
+    }
+
+    # "1+2=" arrives on the codes of the Esc, 1, 2 and 3 keys.
+    "$helper" type-own-keymap "1+2="
+    check "$layout: 1+2=" 3 "$(display_text)"
+    "$helper" type-own-keymap "1'30'00*2="
+    check "$layout: 1'30'00*2=" "3'00'00" "$(display_text)"
+    # The user's own keys still work by their place: Esc, then 4 and 5 of the main keyboard.
+    xdotool key --delay 30 Escape 13 14
+    sleep 0.3
+    check "$layout: real keys after the tool" 45 "$(display_text)"
+
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+done

@@ -1,0 +1,38 @@
+// Settings folders that a test sets itself, and a fixture with the usual two inside a temporary
+// folder: the program folder (made) and the user's configuration folder (not yet made, as on a
+// first run).
+#pragma once
+
+#include "TempFolder.h"
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace mirtaz::testing {
+
+class ChosenFolders : public SettingsFolders {
+public:
+    std::filesystem::path Program;
+    std::filesystem::path User;
+    std::filesystem::path ProgramFolder() const override { return Program; }
+    std::filesystem::path UserConfigFolder() const override { return User; }
+};
+
+class SettingsFolderTest : public ::testing::Test {
+protected:
+    SettingsFolderTest() {
+        folders_.Program = temp_.Path() / "program";
+        folders_.User = temp_.Path() / "config" / "Mirtaz";
+        std::filesystem::create_directories(folders_.Program);
+    }
+
+    std::filesystem::path ProgramFile() const { return folders_.Program / "Mirtaz.ini"; }
+    std::filesystem::path UserFile() const { return folders_.User / "Mirtaz.ini"; }
+
+    TempFolder temp_;
+    ChosenFolders folders_;
+};
+
+} // namespace mirtaz::testing
