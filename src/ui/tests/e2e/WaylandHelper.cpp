@@ -1,6 +1,7 @@
-// What the Wayland end-to-end test needs of the compositor that the stock tools cannot do: type
-// keys by their evdev code under a real layout's keymap (wtype brings a keymap of its own), and
-// own the clipboard with a text that is never written, as a program that hangs does.
+// What the Wayland end-to-end test needs of the compositor that the stock tools cannot do: a
+// keyboard that types keys by their evdev code under a real layout's keymap (wtype brings a
+// keymap of its own), and a clipboard owner whose text is never written, as a program that
+// hangs.
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
@@ -135,18 +136,29 @@ private:
     bool ready_ = false;
 };
 
-int TypeKeys(wl_display* display, const Globals& globals, int count, char** chords) {
+// One keyboard for the whole run, as a real one: a keyboard that comes and goes makes the
+// compositor move the keyboard focus away and back each time. Each line of standard input is a
+// list of chords; "ok" answers it once typed.
+int TypeLines(wl_display* display, const Globals& globals, const char* layout) {
     if (globals.keyboards == nullptr || globals.seat == nullptr) {
         std::fprintf(stderr, "wayland-helper: no virtual keyboard manager\n");
         return 2;
     }
-    Keyboard keyboard(display, globals, chords[0]);
+    Keyboard keyboard(display, globals, layout);
     if (!keyboard.Ready()) {
-        std::fprintf(stderr, "wayland-helper: no keymap for layout %s\n", chords[0]);
+        std::fprintf(stderr, "wayland-helper: no keymap for layout %s\n", layout);
         return 2;
     }
-    for (int i = 1; i < count; ++i) {
-        keyboard.Type(chords[i]);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin) != nullptr) {
+        for (char* chord = std::strtok(line, " \t\n"); chord != nullptr;
+             chord = std::strtok(nullptr, " \t\n")) {
+            keyboard.Type(chord);
+        }
+        std::printf("ok\n");
+        std::fflush(stdout);
     }
     return 0;
 }
@@ -198,13 +210,14 @@ int main(int argc, char* argv[]) {
     wl_display_roundtrip(display);
 
     int result = 2;
-    if (argc >= 3 && std::strcmp(argv[1], "keys") == 0) {
-        result = TypeKeys(display, globals, argc - 2, argv + 2);
+    if (argc == 3 && std::strcmp(argv[1], "keyboard") == 0) {
+        result = TypeLines(display, globals, argv[2]);
     } else if (argc == 2 && std::strcmp(argv[1], "hold-clipboard") == 0) {
         result = HoldClipboard(display, globals);
     } else {
-        std::fprintf(stderr, "usage: wayland-helper keys LAYOUT [shift+|ctrl+]EVDEV-CODE... | "
-                             "hold-clipboard\n");
+        std::fprintf(stderr,
+                     "usage: wayland-helper keyboard LAYOUT | hold-clipboard\n"
+                     "  keyboard: lines of [shift+|ctrl+]EVDEV-CODE... on standard input\n");
     }
     wl_display_disconnect(display);
     return result;

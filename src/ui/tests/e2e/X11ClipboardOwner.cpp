@@ -1,6 +1,7 @@
 // A clipboard owner for the end-to-end test, in the ways real programs misbehave (or behave
 // well in ways that Qt's own reader cannot follow). It owns CLIPBOARD, prints "ready", answers
-// requests as its mode says, and runs until killed or its mode ends it.
+// requests as its mode says, and runs until killed or its mode ends it. Each time it sends
+// something it prints "sent" and the time in milliseconds since the epoch: its last sign of life.
 //   silent               answers nothing at all
 //   list-then-silent     lists text formats, never sends the text
 //   list-then-exit       lists text formats, then exits
@@ -31,6 +32,14 @@
 
 namespace {
 
+void SignOfLife() {
+    using namespace std::chrono;
+    std::printf("sent %lld\n",
+                static_cast<long long>(
+                    duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()));
+    std::fflush(stdout);
+}
+
 struct Owner {
     Display* display;
     Window window;
@@ -56,6 +65,7 @@ struct Owner {
         reply.xselection.time = request.time;
         XSendEvent(display, request.requestor, False, NoEventMask, &reply);
         XFlush(display);
+        SignOfLife();
     }
 
     void ListTargets(const XSelectionRequestEvent& request) {
@@ -78,6 +88,7 @@ struct Owner {
                         reinterpret_cast<const unsigned char*>(text.data() + sent),
                         static_cast<int>(size));
         XFlush(display);
+        SignOfLife();
         sent += size;
         if (size == 0) {
             requestor = None; // the empty chunk ended the transfer

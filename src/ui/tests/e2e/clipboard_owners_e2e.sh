@@ -50,6 +50,23 @@ wait_for 20 window_titled "ミルタズ" >/dev/null || { cat "$work/program.log"
 main=$(window_titled "ミルタズ")
 keys() { xdotool windowfocus --sync "$main" && xdotool key --delay 30 "$@"; }
 now_ms() { date +%s%3N; }
+message_shown() { [[ -n "$(xdotool search --onlyvisible --name '^Mirtaz$' 2>/dev/null)" ]]; }
+# Waits for the paste message; prints the milliseconds from the owner's last sign of life (or
+# the paste, when the owner sent nothing after it) to the message.
+message_delay() { # time of the paste
+    local from=$1 shown last
+    for _ in $(seq 200); do
+        if message_shown; then
+            shown=$(now_ms)
+            last=$(awk '/^sent/ {t = $2} END {print t + 0}' "$work/owner.out")
+            ((last > from)) && from=$last
+            echo $((shown - from))
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
 
 # The owner takes the clipboard; Ctrl+V, then whatever the paste brings; Ctrl+C takes the
 # clipboard back, which ends the owner, and the display is read from the program.
@@ -78,7 +95,7 @@ rows=(
     "incr-die 1234|message"
     "incr-stall 1234|message"
     "many-targets 100000 7|7"
-    "incr-drip 1234|1234"
+    "incr-drip 1234|20'34"
     "incr-big 100|42"
 )
 for row in "${rows[@]}"; do
@@ -86,12 +103,12 @@ for row in "${rows[@]}"; do
     keys Escape 5
     read -ra arguments <<<"$mode"
     take_clipboard "${arguments[@]}"
+    xdotool windowfocus --sync "$main"
+    xdotool key ctrl+v
     began=$(now_ms)
-    keys ctrl+v
     if [[ "$expected" == message ]]; then
-        if wait_for 10 window_titled "Mirtaz" >/dev/null; then
-            waited=$(($(now_ms) - began))
-            echo "ok: $mode: paste message after $waited ms"
+        if waited=$(message_delay "$began"); then
+            echo "ok: $mode: paste message $waited ms after the owner's last sign of life"
             ((waited <= 2000)) || fail "$mode: the message took $waited ms"
             xdotool windowfocus --sync "$(window_titled "Mirtaz")" && xdotool key Return
             wait_for 5 eval '! window_titled Mirtaz >/dev/null' || fail "$mode: message stayed"

@@ -51,7 +51,17 @@ windows() {
         | "\(.app_id) \(.shell) \(.window_rect.width) \(.window_rect.height) \(.name)"'
 }
 window_titled() { windows | grep -q " $1\$"; }
-keys() { "$helper" keys us "$@" && sleep 0.3; }
+focused_is() { [[ "$(swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .name')" == "$1" ]]; }
+# One keyboard with the us keymap for the whole test; keys by evdev code, Esc is 1.
+coproc keyboard { "$helper" keyboard us 2>&1; }
+pids+=("$keyboard_PID")
+read -r -t 10 answer <&"${keyboard[0]}" && [[ "$answer" == ready ]] ||
+    skip "the compositor offers no virtual keyboard: $answer"
+keys() {
+    echo "$*" >&"${keyboard[1]}"
+    read -r -t 20 answer <&"${keyboard[0]}"
+    sleep 0.3
+}
 # KEY_C and KEY_V with Ctrl; the display is read back through the clipboard.
 display_text() {
     keys ctrl+46
@@ -76,10 +86,6 @@ grim "$work/started.png" 2>/dev/null && [[ -n "${MIRTAZ_E2E_SCREENSHOT:-}" ]] &&
 # By evdev code on the us layout: Esc, then 1, pad +, 2, Enter.
 keys 1 2 78 3 28
 check "keys under a real keymap: 1+2=" "3" "$(display_text)"
-keys 1 # Esc
-wtype -d 30 "1+2="
-sleep 0.3
-check "keys from a virtual keyboard with its own keymap: 1+2=" "3" "$(display_text)"
 
 # Copy and paste round trip, second mode (Esc, F4): "1:30" reads as 1'30.
 keys 1 62
@@ -93,11 +99,15 @@ keys 1 6
 "$helper" hold-clipboard >"$work/holder.out" 2>&1 &
 pids+=($!)
 wait_for 5 grep -q ready "$work/holder.out" || fail "the clipboard holder did not start"
-started=$SECONDS
-keys ctrl+47
+echo ctrl+47 >&"${keyboard[1]}"
+read -r -t 20 answer <&"${keyboard[0]}"
+started=$(date +%s%3N)
 if wait_for 10 window_titled "Mirtaz"; then
-    check "paste from a silent owner: message within 3 s" 1 $(((SECONDS - started) <= 3))
-    grim "$work/message.png"; swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .name' >&2; cp "$work/message.png" /tmp/w16-msg.png; chmod 644 /tmp/w16-msg.png
+    waited=$(($(date +%s%3N) - started))
+    echo "ok: paste from a silent owner: message after $waited ms"
+    ((waited <= 2000)) || fail "the paste message took $waited ms"
+    # Enter once the message holds the keyboard.
+    wait_for 5 focused_is "Mirtaz" && sleep 0.5
     keys 28
     wait_for 5 eval '! window_titled Mirtaz' || fail "the paste message did not close"
 else
@@ -106,6 +116,20 @@ fi
 kill "${pids[-1]}" 2>/dev/null
 wl-copy --clear
 check "the display after a failed paste" "5" "$(display_text)"
+
+# The compositor's full-screen command, like a title bar's maximise button, leaves the window
+# normal and at its size.
+swaymsg "[pid=$app] fullscreen enable" >/dev/null
+sleep 1
+check "after a full-screen request: mode and size" "0 264" \
+    "$(swaymsg -t get_tree | jq -r ".. | objects | select(.pid? == $app and .name == \"ミルタズ\")
+        | \"\(.fullscreen_mode) \(.window_rect.width)\"")"
+
+# A virtual keyboard that brings a keymap of its own, as on-screen keyboards do.
+keys 1 # Esc
+wtype -d 30 "1+2="
+sleep 0.3
+check "keys from a virtual keyboard with its own keymap: 1+2=" "3" "$(display_text)"
 
 # A second copy ends at once and shows no window.
 timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
