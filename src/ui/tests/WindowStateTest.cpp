@@ -15,13 +15,17 @@ TEST_F(WindowStateTest, MaximisedOrFullScreenTheWindowComesBackNormalAtItsSize) 
     const QSize size = window.size();
     for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
         window.setWindowState(state);
-        QApplication::processEvents();
-        EXPECT_EQ(window.windowState(), Qt::WindowNoState) << state;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowState() == Qt::WindowNoState; }))
+            << state;
         EXPECT_EQ(window.size(), size) << state;
     }
-    window.setWindowState(Qt::WindowMinimized);
+}
+
+TEST_F(WindowStateTest, MinimisingStaysPossible) {
+    MainWindow& window = Started();
+    window.showMinimized();
     QApplication::processEvents();
-    EXPECT_TRUE(window.isMinimized()) << "minimising stays possible";
+    EXPECT_TRUE(window.isMinimized());
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 //   incr-die TEXT        starts an incremental transfer, sends one chunk, exits
 //   incr-stall TEXT      starts an incremental transfer, sends one chunk, stops
 //   incr-drip TEXT       an incremental transfer of one character a second
-//   incr-big MB          "42" and spaces, MB megabytes in 64 KiB chunks
+//   incr-big MB          spaces and "42", MB megabytes in 64 KiB chunks
 // And, for a paste under way, `cover X Y WIDTH HEIGHT`: covers that rectangle of the screen with
 // a window of its own for 0.3 s, then prints "redrawn" when the middle of the rectangle was
 // drawn again within 0.3 s, else "not redrawn".
@@ -212,8 +212,8 @@ int main(int argc, char* argv[]) {
     if (owner.mode == "many-targets" && argc == 4) {
         owner.listed = std::atol(argv[2]);
     } else if (owner.mode == "incr-big") {
-        owner.text = "42" + std::string(static_cast<std::size_t>(std::atol(argv[2])) << 20, ' ');
-        owner.text.resize(owner.text.size() - 2);
+        owner.text = std::string(static_cast<std::size_t>(std::atol(argv[2])) << 20, ' ');
+        owner.text.replace(owner.text.size() - 2, 2, "42");
     }
     owner.chunk = owner.mode == "incr-big"    ? 65536
                   : owner.mode == "incr-drip" ? 1

@@ -58,7 +58,7 @@ message_delay() { # time of the paste
     for _ in $(seq 200); do
         if message_shown; then
             shown=$(now_ms)
-            last=$(awk '/^sent/ {t = $2} END {print t + 0}' "$work/owner.out")
+            last=$(awk '/^sent/ {t = $2} END {printf "%.0f\n", t}' "$work/owner.out")
             ((last > from)) && from=$last
             echo $((shown - from))
             return 0
@@ -84,7 +84,8 @@ display_after_paste() {
 }
 
 # mode and its arguments | what the display shows after the paste ("message": the paste
-# message was shown and the display kept 5)
+# message was shown and the display kept 5) | for a text, the most milliseconds from the paste
+# to the text copied back
 rows=(
     "silent|message"
     "list-then-silent|message"
@@ -94,12 +95,12 @@ rows=(
     "wrong-type 12|message"
     "incr-die 1234|message"
     "incr-stall 1234|message"
-    "many-targets 100000 7|7"
-    "incr-drip 1234|20'34"
-    "incr-big 100|42"
+    "many-targets 100000 7|7|3000"
+    "incr-drip 123456|34'17'36|"
+    "incr-big 100|42|"
 )
 for row in "${rows[@]}"; do
-    IFS='|' read -r mode expected <<<"$row"
+    IFS='|' read -r mode expected most <<<"$row"
     keys Escape 5
     read -ra arguments <<<"$mode"
     take_clipboard "${arguments[@]}"
@@ -119,7 +120,9 @@ for row in "${rows[@]}"; do
     else
         window_titled "Mirtaz" >/dev/null && fail "$mode: a paste message"
         check "$mode: pasted" "$expected" "$(display_after_paste)"
-        echo "ok: $mode: read and copied back in $(($(now_ms) - began)) ms"
+        took=$(($(now_ms) - began))
+        echo "ok: $mode: read and copied back in $took ms"
+        [[ -z "$most" ]] || ((took <= most)) || fail "$mode: the paste took $took ms"
     fi
 done
 
@@ -135,7 +138,7 @@ wait_for 10 window_titled "Mirtaz" >/dev/null && xdotool windowfocus --sync \
 
 kill -0 "$app" 2>/dev/null || fail "the program ended during the test"
 if ((failures > 0)); then
-    cat "$work/program.log" >&2
+    tail -20 "$work/program.log" >&2
     exit 1
 fi
 echo "all clipboard owner checks passed"

@@ -42,7 +42,8 @@ mkdir -p "$work/bin" "$work/home"
 cp "$program" "$work/bin/mirtaz"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM
-printf '[Window]\nTop=1350\nLeft=2250\n[Mode]\nDisplaySystem=60\nPointPosition=0\n' \
+# A position from an X11 session on a wider desktop: beyond this compositor's one screen.
+printf '[Window]\nTop=15000\nLeft=30000\n[Mode]\nDisplaySystem=60\nPointPosition=0\n' \
     >"$work/bin/Mirtaz.ini"
 
 # The program's windows as sway lists them: "app_id shell width height title" per line.
@@ -124,6 +125,7 @@ sleep 1
 check "after a full-screen request: mode and size" "0 264" \
     "$(swaymsg -t get_tree | jq -r ".. | objects | select(.pid? == $app and .name == \"ミルタズ\")
         | \"\(.fullscreen_mode) \(.window_rect.width)\"")"
+swaymsg "[pid=$app] fullscreen disable" >/dev/null
 
 # A virtual keyboard that brings a keymap of its own, as on-screen keyboards do.
 keys 1 # Esc
@@ -140,7 +142,7 @@ check "one window" 1 "$(windows | grep -c " ミルタズ\$")"
 swaymsg "[pid=$app] kill" >/dev/null
 wait_for 10 eval '! kill -0 $app 2>/dev/null' || fail "the program did not end on close"
 settings=$(tr -d '\r' <"$work/bin/Mirtaz.ini")
-echo "$settings" | grep -qx "Top=1350" && echo "$settings" | grep -qx "Left=2250" &&
+echo "$settings" | grep -qx "Top=15000" && echo "$settings" | grep -qx "Left=30000" &&
     echo "ok: stored position kept" || fail "stored position overwritten: $settings"
 
 if ((failures > 0)); then
