@@ -52,7 +52,9 @@ windows() {
         | "\(.app_id) \(.shell) \(.window_rect.width) \(.window_rect.height) \(.name)"'
 }
 window_titled() { windows | grep -q " $1\$"; }
-focused_is() { [[ "$(swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .name')" == "$1" ]]; }
+focused_is() {
+    [[ "$(swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .name')" == "$1" ]]
+}
 # One keyboard with the us keymap for the whole test; keys by evdev code, Esc is 1.
 coproc keyboard { "$helper" keyboard us 2>&1; }
 pids+=("$keyboard_PID")
@@ -81,8 +83,8 @@ read -r id shell width height _ < <(windows | grep " ミルタズ\$")
 check "native Wayland window" "xdg_shell" "$shell"
 check "application id is the desktop entry's name" "$app_id" "$id"
 check "width" 264 "$width"
-grim "$work/started.png" 2>/dev/null && [[ -n "${MIRTAZ_E2E_SCREENSHOT:-}" ]] &&
-    cp "$work/started.png" "$MIRTAZ_E2E_SCREENSHOT"
+# MIRTAZ_E2E_SCREENSHOT=file.png keeps a picture of the screen, to look at.
+[[ -z "${MIRTAZ_E2E_SCREENSHOT:-}" ]] || grim "$MIRTAZ_E2E_SCREENSHOT"
 
 # By evdev code on the us layout: Esc, then 1, pad +, 2, Enter.
 keys 1 2 78 3 28
@@ -138,15 +140,18 @@ timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
 check "second copy ends at once" 0 $?
 check "one window" 1 "$(windows | grep -c " ミルタズ\$")"
 
-# The compositor placed the window and told no position: the stored one is kept at exit.
+# The compositor placed the window and told no position: the stored one is kept at exit, while
+# the base chosen during the run (F7: 12) is saved.
+keys 65
 swaymsg "[pid=$app] kill" >/dev/null
 wait_for 10 eval '! kill -0 $app 2>/dev/null' || fail "the program did not end on close"
 settings=$(tr -d '\r' <"$work/bin/Mirtaz.ini")
+echo "$settings" | grep -qx "DisplaySystem=12" || fail "settings not saved: $settings"
 echo "$settings" | grep -qx "Top=15000" && echo "$settings" | grep -qx "Left=30000" &&
     echo "ok: stored position kept" || fail "stored position overwritten: $settings"
 
 if ((failures > 0)); then
-    cat "$work/program.log" >&2
+    grep -v 'wl_keyboard.leave' "$work/program.log" | tail -20 >&2
     exit 1
 fi
 echo "all Wayland checks passed"
