@@ -3,6 +3,7 @@
 // requests as its mode says, and runs until killed or its mode ends it. Each time it sends
 // something it prints "sent" and the time in milliseconds since the epoch: its last sign of life.
 //   silent               answers nothing at all
+//   no-text              lists no text format: nothing to paste
 //   list-then-silent     lists text formats, never sends the text
 //   list-then-exit       lists text formats, then exits
 //   refuse               lists text formats, refuses the text
@@ -74,8 +75,10 @@ struct Owner {
             list.push_back(static_cast<Atom>(0x100000 + i)); // names nobody interned
         }
         list.push_back(targets);
-        list.push_back(utf8);
-        list.push_back(XA_STRING);
+        if (mode != "no-text") {
+            list.push_back(utf8);
+            list.push_back(XA_STRING);
+        }
         XChangeProperty(display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(list.data()),
                         static_cast<int>(list.size()));

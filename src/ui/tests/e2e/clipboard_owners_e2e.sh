@@ -95,6 +95,7 @@ rows=(
     "wrong-type 12|message"
     "incr-die 1234|message"
     "incr-stall 1234|message"
+    "no-text|0|"
     "many-targets 100000 7|7|3000"
     "incr-drip 123456|34'17'36|"
     "incr-big 100|42|"

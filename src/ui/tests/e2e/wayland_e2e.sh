@@ -119,6 +119,11 @@ fi
 kill "${pids[-1]}" 2>/dev/null
 wl-copy --clear
 check "the display after a failed paste" "5" "$(display_text)"
+# Nothing to paste is not a failure: an empty paste, 0, no message.
+wl-copy --clear
+keys ctrl+47
+window_titled "Mirtaz" && fail "an empty clipboard gave the paste message"
+check "paste from an empty clipboard" "0" "$(display_text)"
 
 # The compositor's full-screen command, like a title bar's maximise button, leaves the window
 # normal and at its size.
