@@ -16,9 +16,10 @@ struct ClipboardText {
     QString text;
 };
 
-// The clipboard's plain text. An owner that shows no sign of life for 1.5 s has not delivered;
-// a transfer that keeps delivering is read to its end. While it waits the program's windows
-// repaint, and keyboard and mouse input waits for the paste to finish.
+// The clipboard's plain text. An owner that shows no sign of life for 1.5 s (on Wayland Qt's own
+// second) has not delivered; a transfer that keeps delivering is read to its end. While it
+// waits on X11 the program's windows repaint (a Wayland compositor keeps their last picture),
+// and keyboard and mouse input waits for the paste to finish.
 ClipboardText ReadClipboardText();
 
 // The platforms' readers, chosen by ReadClipboardText; each needs a QGuiApplication.
