@@ -1,7 +1,8 @@
 # Sourced by the end-to-end scripts that need Wayland: a headless sway compositor of the script's
-# own. Source XServer.sh first (work folder, pids, wait_for). sway refuses to run as root, so a
-# script run as root calls `run_unprivileged "$0" "$@"` first: it starts again as the account
-# nobody, which every Linux system has.
+# own, started with XServer.sh's work folder, pids and wait_for. sway refuses to run as root, so
+# a script run as root calls `run_unprivileged "$0" "$@"` before it sources XServer.sh (whose
+# work folder would be left behind): it starts again as the account nobody, which every Linux
+# system has.
 
 # Exit code that ctest counts as skipped.
 skipped=77

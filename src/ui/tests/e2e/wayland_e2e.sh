@@ -8,9 +8,9 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../../../testsupport/XServer.sh"
 source "$here/../../../../testsupport/Sway.sh"
 run_unprivileged "$0" "$@"
+source "$here/../../../../testsupport/XServer.sh"
 
 program=$1
 helper=$2
