@@ -7,6 +7,7 @@
 #include "ui/HelpCommand.h"
 #include "ui/KeyboardTranslation.h"
 #include "ui/Keypad.h"
+#include "ui/NormalState.h"
 #include "ui/StartUp.h"
 #include "ui/Twips.h"
 #include "ui/WindowReSize.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setWindowTitle(Text(version::Description));
     setFont(UiFont(9));
     setFocusPolicy(Qt::NoFocus);
+    KeepNormalState(*this);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
