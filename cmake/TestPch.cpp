@@ -1,1 +1,4 @@
-// The translation unit that compiles the test suites' shared precompiled header.
+// Compiles the test suites' shared precompiled header; never run.
+int main() {
+    return 0;
+}

@@ -9,9 +9,11 @@
 # every suite without Qt reads GoogleTest from one precompiled header: the build spends most of
 # its time on test sources.
 if(BUILD_TESTING AND NOT MSVC)
-    add_library(mirtaz_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
+    # An executable, so that it is compiled exactly as the suites are (position-independent
+    # executables included).
+    add_executable(mirtaz_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
     target_link_libraries(mirtaz_test_pch PRIVATE GTest::gmock GTest::gtest)
-    target_compile_options(mirtaz_test_pch PRIVATE -O0)
+    target_compile_options(mirtaz_test_pch PRIVATE -O0 -U_FORTIFY_SOURCE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_precompile_headers(mirtaz_test_pch PRIVATE <gtest/gtest.h> <string> <string_view>
                                   <vector> <cstdint>)
@@ -21,7 +23,8 @@ function(mirtaz_speed_up_test_build target)
     if(MSVC)
         return()
     endif()
-    target_compile_options(${target} PRIVATE -O0)
+    # Fortified calls need optimisation; test code is not shipped.
+    target_compile_options(${target} PRIVATE -O0 -U_FORTIFY_SOURCE)
     get_target_property(libs ${target} LINK_LIBRARIES)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "mirtaz_ui" IN_LIST libs
        AND NOT "mirtaz_test_window" IN_LIST libs)

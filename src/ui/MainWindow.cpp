@@ -9,6 +9,7 @@
 #include "ui/KeyAccessible.h"
 #include "ui/KeyboardTranslation.h"
 #include "ui/Keypad.h"
+#include "ui/NormalState.h"
 #include "ui/PanelAccessible.h"
 #include "ui/PanelLabel.h"
 #include "ui/StartUp.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     setWindowTitle(Text(version::Description));
     setFont(UiFont(9));
     setFocusPolicy(Qt::NoFocus);
+    KeepNormalState(*this);
     // Installing a factory twice keeps one.
     QAccessible::installFactory(KeyAccessibleFactory);
     QAccessible::installFactory(PanelLabelAccessibleFactory);

@@ -1,7 +1,7 @@
 #include "ui/Services.h"
 
 #include "VersionInfo.h"
-#include "ui/ClipboardOwner.h"
+#include "ui/ClipboardReader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,23 +39,19 @@ bool QtClipboardService::PutText(const QString& text) {
 }
 
 std::optional<QString> QtClipboardService::GetText() {
-    QClipboard* clipboard = SystemClipboard();
-    if (clipboard == nullptr) {
+    if (SystemClipboard() == nullptr) {
         return std::nullopt;
     }
-    const QMimeData* data = clipboard->mimeData();
-    if (data == nullptr) {
-        return std::nullopt;
+    ClipboardText read = ReadClipboardText();
+    switch (read.result) {
+    case ClipboardText::Result::Text:
+        return std::move(read.text);
+    case ClipboardText::Result::Nothing:
+        return QString();
+    case ClipboardText::Result::NotDelivered:
+        break;
     }
-    // Asked once: on X11 every question to an owner that does not answer waits out Qt's whole
-    // clipboard timeout again.
-    const QStringList formats = data->formats();
-    if (formats.isEmpty()) {
-        // No format at all: an empty clipboard, or an owner that never delivered its list.
-        return X11ClipboardHasOwner().value_or(false) ? std::nullopt
-                                                      : std::optional<QString>(QString());
-    }
-    return data->hasText() ? data->text() : QString();
+    return std::nullopt;
 }
 
 void QtMessageService::Information(const QString& text) {

@@ -5,6 +5,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowReSize.h"
 
 #include <QGuiApplication>
@@ -102,8 +103,10 @@ void ShutDown(MainWindow& window) {
     const CalcState& state = window.Engine().State();
     const SavedSettings current{state.WindowTop, state.WindowLeft, state.DisplaySystem,
                                 state.PointPosition};
+    // Where the platform tells no position, the loaded one is kept, as for a minimised window.
     std::optional<WindowPosition> normal;
-    if (!window.isMinimized() && !window.isMaximized() && !window.isFullScreen()) {
+    if (PlatformReportsWindowPosition() && !window.isMinimized() && !window.isMaximized() &&
+        !window.isFullScreen()) {
         const QPoint frame = window.frameGeometry().topLeft();
         normal = WindowPosition{PixelsToTwips(frame.y()), PixelsToTwips(frame.x())};
     }

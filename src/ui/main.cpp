@@ -1,4 +1,5 @@
 // Mirtaz: a calculator for degrees, minutes and seconds.
+#include "VersionInfo.h"
 #include "ui/AppIcon.h"
 #include "ui/MainWindow.h"
 #include "ui/PlatformFolders.h"
@@ -12,6 +13,8 @@
 int main(int argc, char* argv[]) {
     using namespace mirtaz::ui;
     QApplication app(argc, argv);
+    // A Wayland window's application id: the desktop finds its name and icon by it.
+    QGuiApplication::setDesktopFileName(QString::fromUtf16(mirtaz::version::AppId));
 
     SystemInstanceLock instance;
     QtClipboardService clipboard;

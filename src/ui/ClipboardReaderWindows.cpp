@@ -1,0 +1,9 @@
+#include "ui/ClipboardReader.h"
+
+namespace mirtaz::ui {
+
+ClipboardText ReadClipboardText() {
+    return ReadQtClipboardText();
+}
+
+} // namespace mirtaz::ui
