@@ -40,6 +40,16 @@ start_x_server() {
     return 1
 }
 
+# The program $1 copied into a folder of its own (bin/mirtaz), with a home, a configuration and
+# a runtime folder of its own, in the work folder.
+program_home() {
+    mkdir -p "$work/bin" "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+    cp "$1" "$work/bin/mirtaz"
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+    export TMPDIR=$work LANG=C.UTF-8
+}
+
 # Prints the id of the visible window of process $app whose title is exactly $1.
 window_named() {
     local id

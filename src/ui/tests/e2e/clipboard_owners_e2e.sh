@@ -36,18 +36,8 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 app=$!
 pids+=("$app")
 
-window_titled() { # title; prints the id of the program's visible window with that exact title
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null); do
-        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-wait_for 20 window_titled "ミルタズ" >/dev/null || { cat "$work/program.log" >&2; exit 1; }
-main=$(window_titled "ミルタズ")
+wait_for 20 window_named "ミルタズ" >/dev/null || { cat "$work/program.log" >&2; exit 1; }
+main=$(window_named "ミルタズ")
 keys() { xdotool windowfocus --sync "$main" && xdotool key --delay 30 "$@"; }
 now_ms() { date +%s%3N; }
 message_shown() { [[ -n "$(xdotool search --onlyvisible --name '^Mirtaz$' 2>/dev/null)" ]]; }
@@ -112,14 +102,14 @@ for row in "${rows[@]}"; do
         if waited=$(message_delay "$began"); then
             echo "ok: $mode: paste message $waited ms after the owner's last sign of life"
             ((waited <= 2000)) || fail "$mode: the message took $waited ms"
-            xdotool windowfocus --sync "$(window_titled "Mirtaz")" && xdotool key Return
-            wait_for 5 eval '! window_titled Mirtaz >/dev/null' || fail "$mode: message stayed"
+            xdotool windowfocus --sync "$(window_named "Mirtaz")" && xdotool key Return
+            wait_for 5 eval '! window_named Mirtaz >/dev/null' || fail "$mode: message stayed"
         else
             fail "$mode: no paste message"
         fi
         check "$mode: display kept" "5" "$(display_after_paste)"
     else
-        window_titled "Mirtaz" >/dev/null && fail "$mode: a paste message"
+        window_named "Mirtaz" >/dev/null && fail "$mode: a paste message"
         check "$mode: pasted" "$expected" "$(display_after_paste)"
         took=$(($(now_ms) - began))
         echo "ok: $mode: read and copied back in $took ms"
@@ -134,8 +124,8 @@ read -r x y width height < <(xdotool getwindowgeometry --shell "$main" |
     awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2} END {print x, y, w, h}')
 keys ctrl+v
 check "uncovered during a paste: redrawn" "redrawn" "$("$owner" cover "$x" "$y" "$width" "$height")"
-wait_for 10 window_titled "Mirtaz" >/dev/null && xdotool windowfocus --sync \
-    "$(window_titled "Mirtaz")" && xdotool key Return
+wait_for 10 window_named "Mirtaz" >/dev/null && xdotool windowfocus --sync \
+    "$(window_named "Mirtaz")" && xdotool key Return
 
 kill -0 "$app" 2>/dev/null || fail "the program ended during the test"
 if ((failures > 0)); then

@@ -16,22 +16,8 @@ fail() {
 }
 ok() { echo "ok: $wm: $*"; }
 
-mkdir -p "$work/bin" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/bin/mirtaz"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-export TMPDIR=$work LANG=C.UTF-8
+program_home "$program"
 
-window_named() { # title; prints the id of the program's visible window with that exact title
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null); do
-        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
 wait_window() { # title; prints the id once the window shows
     local _
     for _ in $(seq 100); do

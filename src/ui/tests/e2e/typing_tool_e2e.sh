@@ -19,11 +19,7 @@ check() { # name expected got
 }
 
 start_x_server 150 || fail "no X display could be started"
-mkdir -p "$work/bin" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/bin/mirtaz"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-export TMPDIR=$work LANG=C.UTF-8
+program_home "$program"
 
 for layout in us jp; do
     # The layout the user set up, before the program starts, as a desktop session does.

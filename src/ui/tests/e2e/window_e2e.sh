@@ -20,11 +20,7 @@ check() { # name expected got
 start_x_server 90 || fail "no X display could be started"
 
 # The program in a folder of its own, with a home of its own.
-mkdir -p "$work/bin" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/bin/mirtaz"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-export TMPDIR=$work LANG=C.UTF-8
+program_home "$program"
 
 start() {
     "$work/bin/mirtaz" >"$work/out.log" 2>&1 &
