@@ -37,12 +37,9 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x "$launcher" ]] || skip "no $launcher (at-spi2-core)"
 probe() { "$python" "$probe_script" "$@"; }
 
-start_x_server 150 || skip "no X display could be started"
-mkdir -p "$work/bin" "$work/home" "$work/runtime" "$work/orca"
-chmod 700 "$work/runtime"
-cp "$program" "$work/bin/mirtaz"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-export TMPDIR=$work LANG=C.UTF-8
+start_x_server || skip "no X display could be started"
+program_home "$program"
+mkdir -p "$work/orca"
 
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid" ||
     skip "no session bus could be started"
@@ -77,12 +74,8 @@ start_orca
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/mirtaz" >"$work/out.log" 2>&1 &
 app=$!
 pids+=("$app")
-window=
-for _ in $(seq 200); do
-    window=$(xdotool search --name '^ミルタズ$' 2>/dev/null | head -1) && [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window"
+wait_for 20 window_named "ミルタズ" >/dev/null || fail "no window"
+window=$(window_named "ミルタズ")
 xdotool windowfocus --sync "$window"
 
 probe tree || fail "the accessible tree"
@@ -139,8 +132,7 @@ keys ctrl+v
 says "paste failure" "alert Mirtaz."
 says "paste failure" "クリップボードの取得に失敗しました。"
 kill "$holder"
-message=$(xdotool search --onlyvisible --name '^Mirtaz$' | head -1)
-[[ -n "$message" ]] || fail "no message box"
+message=$(window_named "Mirtaz") || fail "no message box"
 xdotool windowfocus --sync "$message" key Return
 
 # Orca's desktop layout keeps Insert and the pad's plus for itself; the help document names the
