@@ -23,6 +23,20 @@ if(BUILD_TESTING)
     include(${CMAKE_CURRENT_LIST_DIR}/TestTools.cmake)
 endif()
 
+# The test suites' shared precompiled GoogleTest header (see mirtaz_speed_up_test_build).
+if(BUILD_TESTING AND NOT MSVC)
+    # An executable, so that it is compiled exactly as the suites are (position-independent
+    # executables included).
+    add_executable(mirtaz_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
+    target_link_libraries(mirtaz_test_pch PRIVATE GTest::gmock GTest::gtest)
+    target_compile_options(mirtaz_test_pch PRIVATE -O0 -U_FORTIFY_SOURCE)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_precompile_headers(mirtaz_test_pch PRIVATE <gtest/gtest.h> <string> <string_view>
+                                  <vector> <cstdint>)
+    endif()
+endif()
+
+
 # No include crosses the layers; the check itself is proven on a tree with a crossing of each kind.
 if(BUILD_TESTING)
     add_test(NAME layers_no_crossing

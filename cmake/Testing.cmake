@@ -6,19 +6,8 @@
 # In a cross build each executable is one test, run through the emulator (Wine): one start per
 # case would cost seconds each.
 # A test's own code needs no optimisation (the code it tests keeps the build's), and with GCC
-# every suite without Qt reads GoogleTest from one precompiled header: the build spends most of
-# its time on test sources.
-if(BUILD_TESTING AND NOT MSVC)
-    # An executable, so that it is compiled exactly as the suites are (position-independent
-    # executables included).
-    add_executable(mirtaz_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
-    target_link_libraries(mirtaz_test_pch PRIVATE GTest::gmock GTest::gtest)
-    target_compile_options(mirtaz_test_pch PRIVATE -O0 -U_FORTIFY_SOURCE)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_precompile_headers(mirtaz_test_pch PRIVATE <gtest/gtest.h> <string> <string_view>
-                                  <vector> <cstdint>)
-    endif()
-endif()
+# every suite without Qt reads GoogleTest from one precompiled header (mirtaz_test_pch, made in
+# TestFramework.cmake): the build spends most of its time on test sources.
 function(mirtaz_speed_up_test_build target)
     if(MSVC)
         return()
