@@ -6,8 +6,8 @@
 # In a cross build each executable is one test, run through the emulator (Wine): one start per
 # case would cost seconds each.
 # A test's own code needs no optimisation (the code it tests keeps the build's), and with GCC
-# every suite reads GoogleTest (and the window's suites Qt) from a shared precompiled header
-# (made in TestFramework.cmake): the build spends most of its time on test sources.
+# every suite without Qt reads GoogleTest from one precompiled header (mirtaz_test_pch, made in
+# TestFramework.cmake): the build spends most of its time on test sources.
 function(mirtaz_speed_up_test_build target)
     if(MSVC)
         return()
@@ -15,12 +15,8 @@ function(mirtaz_speed_up_test_build target)
     # Fortified calls need optimisation; test code is not shipped.
     target_compile_options(${target} PRIVATE -O0 -U_FORTIFY_SOURCE)
     get_target_property(libs ${target} LINK_LIBRARIES)
-    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        return()
-    endif()
-    if("mirtaz_test_window" IN_LIST libs AND TARGET mirtaz_test_qt_pch)
-        target_precompile_headers(${target} REUSE_FROM mirtaz_test_qt_pch)
-    elseif(NOT "mirtaz_ui" IN_LIST libs)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "mirtaz_ui" IN_LIST libs
+       AND NOT "mirtaz_test_window" IN_LIST libs)
         target_precompile_headers(${target} REUSE_FROM mirtaz_test_pch)
     endif()
 endfunction()
