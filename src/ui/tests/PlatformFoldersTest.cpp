@@ -63,8 +63,9 @@ TEST_F(PlatformFoldersTest, AProgramFolderNamedInShiftJisKeepsItsSettingsFile) {
     ChildProgram run(start);
     EXPECT_EQ(run.ReadLine(), "0,0,12,0") << "the file in the program folder was read";
     EXPECT_EQ(run.Finish(), 0);
-    EXPECT_EQ(mirtaz::testing::ReadBytes(folder / "Mirtaz.ini"), "[Mode]\r\nDisplaySystem=10\r\nPointPosition=2\r\n"
-                                               "[Window]\r\nTop=0\r\nLeft=0\r\n");
+    EXPECT_EQ(mirtaz::testing::ReadBytes(folder / "Mirtaz.ini"),
+              "[Mode]\r\nDisplaySystem=10\r\nPointPosition=2\r\n"
+              "[Window]\r\nTop=0\r\nLeft=0\r\n");
     EXPECT_FALSE(fs::exists(config)) << "no settings file of the user's was written";
 }
 
@@ -94,7 +95,8 @@ struct Owned {
 
 Owned Read(const fs::path& file) {
     struct stat st {};
-    return stat(file.c_str(), &st) == 0 ? Owned{st.st_uid, mirtaz::testing::ReadBytes(file)} : Owned{};
+    return stat(file.c_str(), &st) == 0 ? Owned{st.st_uid, mirtaz::testing::ReadBytes(file)}
+                                        : Owned{};
 }
 
 TEST_F(PlatformFoldersTest, OneRunAsRootDoesNotFreezeAnotherUsersSettings) {

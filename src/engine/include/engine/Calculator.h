@@ -14,8 +14,8 @@ namespace mirtaz {
 
 // The values a shell loaded from the settings before start-up.
 struct StartSettings {
-    std::int16_t WindowTop = 0;     // twips
-    std::int16_t WindowLeft = 0;    // twips
+    std::int16_t WindowTop = 0;      // twips
+    std::int16_t WindowLeft = 0;     // twips
     std::int16_t DisplaySystem = 60; // 60, 12 or 10
     std::int16_t PointPosition = 0;  // 2 degree, 1 minute, 0 second
 };
