@@ -13,6 +13,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A failed check ends the script; a script that reports otherwise defines its own after sourcing.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+check() { # name expected got
+    [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
+    echo "ok: $1"
+}
+
 wait_for() { # seconds command...
     local deadline=$((SECONDS + $1))
     shift

@@ -8,14 +8,6 @@ program=$1
 helper=$2
 source "$(dirname "$0")/../../../../testsupport/XServer.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-check() { # name expected got
-    [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
-    echo "ok: $1"
-}
 
 start_x_server 90 || fail "no X display could be started"
 
