@@ -60,6 +60,18 @@ program_home() {
     export TMPDIR=$work LANG=C.UTF-8
 }
 
+# Starts the program that program_home copied ($app) and waits for its main window ($window,
+# focused). Fails when none shows within 10 seconds.
+start_program() {
+    "$work/bin/mirtaz" >"$work/out.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=
+    wait_for 10 window_named "ミルタズ" >/dev/null || return 1
+    window=$(window_named "ミルタズ")
+    xdotool windowfocus --sync "$window"
+}
+
 # Prints the id of the visible window of process $app whose title is exactly $1.
 window_named() {
     local id

@@ -15,16 +15,7 @@ program_home "$program"
 for layout in us jp; do
     # The layout the user set up, before the program starts, as a desktop session does.
     setxkbmap "$layout"
-    "$work/bin/mirtaz" >"$work/out.log" 2>&1 &
-    app=$!
-    pids+=("$app")
-    window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^ミルタズ$' 2>/dev/null | head -1) && [[ -n "$window" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$window" ]] || fail "no window"
-    xdotool windowfocus --sync "$window"
+    start_program || fail "no window"
     display_text() {
         xdotool key --window "$window" ctrl+c
         sleep 0.3

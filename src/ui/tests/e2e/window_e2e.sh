@@ -15,16 +15,7 @@ start_x_server 90 || fail "no X display could be started"
 program_home "$program"
 
 start() {
-    "$work/bin/mirtaz" >"$work/out.log" 2>&1 &
-    app=$!
-    pids+=("$app")
-    window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^ミルタズ$' 2>/dev/null | head -1) && [[ -n "$window" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$window" ]] || fail "no window"
-    xdotool windowfocus --sync "$window"
+    start_program || fail "no window"
 }
 geometry() { # prints "x y width height" of the window
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
