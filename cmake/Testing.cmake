@@ -1,5 +1,5 @@
 # mirtaz_add_test_suite(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>]
-#                       [TIMEOUT <seconds>])
+#                       [TIMEOUT <seconds>] [RESOURCE_LOCK <names...>])
 # One GoogleTest executable whose cases ctest lists one by one. LIBS names the module under test
 # and the test-support layer it may reach, nothing more. Every case has a time-out (default 60 s),
 # so a case that hangs fails instead of stalling the run. Without BUILD_TESTING it does nothing.
@@ -25,7 +25,7 @@ function(mirtaz_add_test_suite name)
     if(NOT BUILD_TESTING)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 60)
     endif()
@@ -38,6 +38,47 @@ function(mirtaz_add_test_suite name)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
         return()
     endif()
+    set(locks)
+    if(ARG_RESOURCE_LOCK)
+        set(locks RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
+        PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT} ${locks})
+endfunction()
+
+# The program admits one copy per user (a lock in the abstract socket namespace), so two tests
+# that start it at the same time would end each other's copy. Where this user may make network
+# namespaces (root), each such test runs in one of its own, which brings an abstract socket
+# namespace of its own, and the tests run side by side; elsewhere they take turns.
+if(BUILD_TESTING AND NOT WIN32 AND NOT DEFINED MIRTAZ_OWN_NAMESPACE)
+    find_program(MIRTAZ_UNSHARE unshare)
+    set(MIRTAZ_OWN_NAMESPACE OFF)
+    if(MIRTAZ_UNSHARE)
+        execute_process(COMMAND ${MIRTAZ_UNSHARE} --net true RESULT_VARIABLE unshare_result
+                        OUTPUT_QUIET ERROR_QUIET)
+        if(unshare_result EQUAL 0)
+            set(MIRTAZ_OWN_NAMESPACE ON)
+        endif()
+    endif()
+endif()
+
+# mirtaz_add_program_test(<name> TIMEOUT <seconds> COMMAND <command...> [SKIP_RETURN_CODE <code>]
+#                         [RESOURCE_LOCK <names...>])
+# A test that starts the real program (see above).
+function(mirtaz_add_program_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT;SKIP_RETURN_CODE" "COMMAND;RESOURCE_LOCK" ${ARGN})
+    set(locks ${ARG_RESOURCE_LOCK})
+    if(MIRTAZ_OWN_NAMESPACE)
+        add_test(NAME ${name} COMMAND ${MIRTAZ_UNSHARE} --net -- ${ARG_COMMAND})
+    else()
+        add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+        list(APPEND locks mirtaz_instance)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_SKIP_RETURN_CODE)
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${ARG_SKIP_RETURN_CODE})
+    endif()
+    if(locks)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${locks}")
+    endif()
 endfunction()

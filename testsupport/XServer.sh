@@ -23,6 +23,19 @@ check() { # name expected got
     echo "ok: $1"
 }
 
+# Checks that the display shows $2 (read by the script's own `display_text`), giving the program
+# a few seconds to get there: keys and reads are asynchronous, and a loaded machine is slow.
+check_display() { # name expected
+    local got _
+    for _ in $(seq 20); do
+        got=$(display_text)
+        [[ "$got" == "$2" ]] && break
+        sleep 0.1
+    done
+    check "$1" "$2" "$got"
+}
+display_shows() { [[ "$(display_text)" == "$1" ]]; }
+
 wait_for() { # seconds command...
     local deadline=$((SECONDS + $1))
     shift

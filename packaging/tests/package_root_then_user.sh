@@ -102,7 +102,7 @@ tr -d '\r' <"$user_file" | grep -qx 'PointPosition=2' || fail "the user's choice
 ok "the user's own file is read and saved"
 
 start user
-[[ "$(display_text)" == "0'00'00" ]] || fail "the restarted program is not in degree mode"
+wait_for 5 display_shows "0'00'00" || fail "the restarted program is not in degree mode"
 # MIRTAZ_SCREENSHOT=file.xwd keeps a picture of the screen at this point, to look at.
 if [[ -n "${MIRTAZ_SCREENSHOT:-}" ]]; then
     xwd -root -silent >"$MIRTAZ_SCREENSHOT" || true

@@ -5,8 +5,7 @@ if(BUILD_TESTING AND NOT WIN32)
     target_link_libraries(ui_x11_clipboard_owner PRIVATE X11::X11)
     set_target_properties(ui_x11_clipboard_owner PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ui_clipboard_owners_e2e
+    mirtaz_add_program_test(ui_clipboard_owners_e2e TIMEOUT 300 SKIP_RETURN_CODE 77
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/clipboard_owners_e2e.sh $<TARGET_FILE:mirtaz>
                 $<TARGET_FILE:ui_x11_clipboard_owner>)
-    set_tests_properties(ui_clipboard_owners_e2e PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()

@@ -29,8 +29,7 @@ if(BUILD_TESTING AND NOT WIN32)
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         set(wayland_helper $<TARGET_FILE:ui_wayland_helper>)
     endif()
-    add_test(NAME ui_wayland_e2e
+    mirtaz_add_program_test(ui_wayland_e2e TIMEOUT 180 SKIP_RETURN_CODE 77
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/wayland_e2e.sh $<TARGET_FILE:mirtaz> ${wayland_helper}
                 ${MIRTAZ_APP_ID})
-    set_tests_properties(ui_wayland_e2e PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
 endif()

@@ -105,7 +105,7 @@ for wm in "$@"; do
     click_main
     above "$main" "$about" || fail "a click on the main window left it below the About window"
     keys Escape 7
-    [[ "$(display_text)" == 7 ]] || fail "keys typed after the click did not reach the main window"
+    wait_for 5 display_shows 7 || fail "keys typed after the click did not reach the main window"
     ok "a click brings the main window up with the keyboard"
 
     # A paste that fails: an owner that never answers. The message closes with Enter.
@@ -123,8 +123,8 @@ for wm in "$@"; do
     sleep 0.5
     keys 8
     above "$main" "$about" || fail "the About window rose above the main window after the message"
-    got=$(display_text)
-    [[ "$got" == 78 ]] || fail "after the message the keys did not reach the main window: $got; open: $(xdotool search --onlyvisible --pid "$app" --name "" getwindowname %@ 2>/dev/null | tr "\n" ,) focus: $(xdotool getwindowfocus getwindowname)"
+    wait_for 5 display_shows 78 ||
+        fail "after the message the keys did not reach the main window: $(display_text); open: $(xdotool search --onlyvisible --pid "$app" --name "" getwindowname %@ 2>/dev/null | tr "\n" ,) focus: $(xdotool getwindowfocus getwindowname)"
     ok "after a paste failure message the main window keeps the keyboard"
 
     kill "$app"

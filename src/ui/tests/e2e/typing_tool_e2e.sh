@@ -24,13 +24,13 @@ for layout in us jp; do
 
     # "1+2=" arrives on the codes of the Esc, 1, 2 and 3 keys.
     "$helper" type-own-keymap "1+2="
-    check "$layout: 1+2=" 3 "$(display_text)"
+    check_display "$layout: 1+2=" 3
     "$helper" type-own-keymap "1'30'00*2="
-    check "$layout: 1'30'00*2=" "3'00'00" "$(display_text)"
+    check_display "$layout: 1'30'00*2=" "3'00'00"
     # The user's own keys still work by their place: Esc, then 4 and 5 of the main keyboard.
     xdotool key --delay 30 Escape 13 14
     sleep 0.3
-    check "$layout: real keys after the tool" 45 "$(display_text)"
+    check_display "$layout: real keys after the tool" 45
 
     kill "$app"
     wait "$app" 2>/dev/null || true

@@ -88,14 +88,14 @@ check "width" 264 "$width"
 
 # By evdev code on the us layout: Esc, then 1, pad +, 2, Enter.
 keys 1 2 78 3 28
-check "keys under a real keymap: 1+2=" "3" "$(display_text)"
+check_display "keys under a real keymap: 1+2=" "3"
 
 # Copy and paste round trip, second mode (Esc, F4): "1:30" reads as 1'30.
 keys 1 62
 wl-copy "1:30"
 sleep 0.3
 keys ctrl+47
-check "paste from wl-copy" "1'30" "$(display_text)"
+check_display "paste from wl-copy" "1'30"
 
 # An owner that offers text and never writes it: the paste message, the display kept (Esc, 5).
 keys 1 6
@@ -118,12 +118,12 @@ else
 fi
 kill "${pids[-1]}" 2>/dev/null
 wl-copy --clear
-check "the display after a failed paste" "5" "$(display_text)"
+check_display "the display after a failed paste" "5"
 # Nothing to paste is not a failure: an empty paste, 0, no message.
 wl-copy --clear
 keys ctrl+47
 window_titled "Mirtaz" && fail "an empty clipboard gave the paste message"
-check "paste from an empty clipboard" "0" "$(display_text)"
+check_display "paste from an empty clipboard" "0"
 
 # The compositor's full-screen command, like a title bar's maximise button, leaves the window
 # normal and at its size.
@@ -138,7 +138,7 @@ swaymsg "[pid=$app] fullscreen disable" >/dev/null
 keys 1 # Esc
 wtype -d 30 "1+2="
 sleep 0.3
-check "keys from a virtual keyboard with its own keymap: 1+2=" "3" "$(display_text)"
+check_display "keys from a virtual keyboard with its own keymap: 1+2=" "3"
 
 # A second copy ends at once and shows no window.
 timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1

@@ -67,17 +67,17 @@ for layout in us jp; do
     keys Escape
     # 1, Shift + the 7 key (JIS apostrophe), 3, 0, the JIS colon key, 1, 5
     keys 10 shift+16 12 19 48 10 14
-    check "$layout: entry" "1'30'15" "$(display_text)"
+    check_display "$layout: entry" "1'30'15"
     # the JIS minus key, pad 1 with Num Lock on, pad Enter
     keys 20 87 104
-    check "$layout: subtraction" "1'30'14" "$(display_text)"
+    check_display "$layout: subtraction" "1'30'14"
     # Shift + the JIS colon key (asterisk) multiplies the result by 2
     keys shift+48 11 104
-    check "$layout: multiplication" "3'00'28" "$(display_text)"
+    check_display "$layout: multiplication" "3'00'28"
 done
 
 keys ctrl+11 # Ctrl+2: base 12
-check "base 12" "75'02'04" "$(display_text)"
+check_display "base 12" "75'02'04"
 xdotool windowmove "$window" 150 90
 sleep 0.3
 close_window
@@ -91,7 +91,7 @@ echo "ok: settings saved"
 start
 read -r x y width height < <(geometry)
 check "restored position" "150 90" "$x $y"
-check "restored base" "0" "$(display_text)"
+check_display "restored base" "0"
 
 # Once a route through the menus has ended, every key reaches the calculator again: Esc resets
 # after each way of using the menus from the keyboard. A lone Alt follows the style's convention:
@@ -112,9 +112,9 @@ esc_resets_after() { # route name, then the keys of the route
     keys Escape 7 "$@"
     xdotool windowfocus --sync "$window"
     keys 1 2 Escape
-    check "Esc resets after $name" "0" "$(display_text)"
+    check_display "Esc resets after $name" "0"
     keys 4 5
-    check "digits reach the display after $name" "45" "$(display_text)"
+    check_display "digits reach the display after $name" "45"
 }
 esc_resets_after "Alt, Alt" alt alt
 esc_resets_after "Alt, Esc" alt Escape
@@ -130,9 +130,9 @@ xdotool windowfocus --sync "$window"
 # The habit of leaving the menus with Esc until nothing is highlighted keeps a pending
 # calculation: the last Esc leaves the menu bar, it does not reset.
 keys Escape 5 KP_Add 3 alt+m Right Escape Escape Escape Return
-check "Enter is = after the menus left with Esc, Esc, Esc" "8" "$(display_text)"
+check_display "Enter is = after the menus left with Esc, Esc, Esc" "8"
 keys Escape 1 e m h Escape
-check "plain E, M and H open no menu" "0" "$(display_text)"
+check_display "plain E, M and H open no menu" "0"
 
 # The display's tooltip shows the full text when the mouse rests on it.
 tooltips() { # how many windows of the program are visible
@@ -162,11 +162,11 @@ offer() { # puts $1 on the clipboard from another client, as a browser would
 keys F8 F3 Escape
 offer 45
 keys ctrl+v Return
-check "minute mode: paste 45, =" "0'45'00" "$(display_text)"
+check_display "minute mode: paste 45, =" "0'45'00"
 keys 7
 offer 0:30
 keys ctrl+v Return
-check "minute mode: 7, paste 0:30, =" "0'30'00" "$(display_text)"
+check_display "minute mode: 7, paste 0:30, =" "0'30'00"
 
 # A clipboard owner that never answers: the paste reports the failure and keeps the display.
 keys F4 Escape 7
@@ -189,7 +189,7 @@ xdotool windowfocus --sync "$message"
 keys Return
 kill "$holder"
 xdotool windowfocus --sync "$window"
-check "an unanswered paste keeps the display" "7" "$(display_text)"
+check_display "an unanswered paste keeps the display" "7"
 
 # Under a window manager, running before the program as on a desktop, the About window's frame
 # is centred on the screen.
