@@ -121,10 +121,13 @@ zcat "$doc/changelog.gz" >"$work/changelog"
 ok "copyright file and changelog"
 
 # Fortified calls, stack protector, a position-independent executable, full RELRO. Whether the
-# C library calls are fortified shows only in how the program's sources were compiled.
+# C library calls are fortified shows only in how the program's sources were compiled: file by
+# file, or in the batches of the window's sources (the program's own and its library's).
 commands=$(dirname "$config")/compile_commands.json
-grep -q -- '-D_FORTIFY_SOURCE=2 .*/src/ui/main\.cpp' "$commands" || fail "main.cpp is not fortified"
-unfortified=$(grep '"command":' "$commands" | grep -- ' -c [^"]*/src/[a-z]*/[A-Za-z0-9]*\.cpp' |
+grep -q -E -- '-D_FORTIFY_SOURCE=2 .*(/src/ui/main\.cpp|/mirtaz\.dir/Unity/unity_[0-9]+_cxx\.cxx)' \
+    "$commands" || fail "main.cpp is not fortified"
+product='(/src/[a-z]*/[A-Za-z0-9]*\.cpp|/(mirtaz|mirtaz_ui)\.dir/Unity/unity_[0-9]+_cxx\.cxx)"'
+unfortified=$(grep '"command":' "$commands" | grep -E -- " -c [^\"]*$product" |
     grep -v -- '-D_FORTIFY_SOURCE=2' || true)
 [[ -z "$unfortified" ]] || fail "compiled without fortification: $unfortified"
 binary=$root/usr/bin/mirtaz

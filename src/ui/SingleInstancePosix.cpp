@@ -19,8 +19,8 @@ namespace mirtaz::ui {
 
 namespace fs = std::filesystem;
 
-namespace {
-
+// Outside the unnamed namespace: SystemInstanceLock::Held, part of a class every file sees,
+// holds two.
 class Descriptor {
 public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}
@@ -47,6 +47,8 @@ public:
 private:
     int fd_;
 };
+
+namespace {
 
 // The lock's name in the abstract socket namespace: named by the user's id alone, so no
 // environment variable moves it, and held by a socket, so there is no file to remove.

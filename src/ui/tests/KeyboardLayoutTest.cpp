@@ -1,6 +1,7 @@
 // Keys typed by a tool with a keymap of its own are named by their symbols; the user's own
 // keyboard keeps the physical key's code, checked against real layouts compiled by xkbcommon.
 #include "ui/KeyboardLayout.h"
+#include "ScanCodes.h"
 #include "ui/KeyboardTranslation.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>
@@ -15,10 +16,10 @@ void PrintTo(const VirtualKey& key, std::ostream* os);
 
 namespace {
 
-constexpr quint32 X = 8; // scan code = evdev + 8
-constexpr quint32 NumLock = 0x10;
+using testing::NumLock;
+using testing::X;
 
-struct Case {
+struct LayoutCase {
     const char* Name;
     quint32 ScanCode;
     quint32 Modifiers;
@@ -28,14 +29,14 @@ struct Case {
     VirtualKey Expected;
 };
 
-void Check(const char* layoutName, const std::vector<Case>& cases) {
+void Check(const char* layoutName, const std::vector<LayoutCase>& cases) {
     const std::unique_ptr<KeyboardLayout> layout =
         CompileKeyboardLayout({"evdev", "pc105", layoutName, "", ""});
     if (layout == nullptr) {
         GTEST_SKIP() << "xkbcommon cannot compile the layout " << layoutName
                      << " (is xkb-data installed?)";
     }
-    for (const Case& c : cases) {
+    for (const LayoutCase& c : cases) {
         const KeyFacts facts{c.ScanCode, c.Modifiers,   c.KeySym,
                              c.QtKey,    c.QtModifiers, layout.get()};
         EXPECT_EQ(TranslateKey(facts), c.Expected) << layoutName << ": " << c.Name;
@@ -44,7 +45,7 @@ void Check(const char* layoutName, const std::vector<Case>& cases) {
 
 // A typing tool's keymap puts the symbols it types on the first scan codes: "1+2=" arrives as
 // the user's Esc, 1, 2 and 3 keys.
-const std::vector<Case> ToolKeys = {
+const std::vector<LayoutCase> ToolKeys = {
     {"1 on the Esc key", X + 1, 0, XKB_KEY_1, Qt::Key_1, {}, {49, 0}},
     {"+ on the 1 key", X + 2, 0, XKB_KEY_plus, Qt::Key_Plus, {}, {187, 1}},
     {"2 on the 2 key", X + 3, 0, XKB_KEY_2, Qt::Key_2, {}, {50, 0}},

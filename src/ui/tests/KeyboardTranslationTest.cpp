@@ -1,3 +1,4 @@
+#include "ScanCodes.h"
 #include "ui/KeyboardTranslation.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,8 @@ void PrintTo(const VirtualKey& key, std::ostream* os) {
 
 namespace {
 
-// X11 and Wayland report evdev + 8 as the scan code.
-constexpr quint32 X = 8;
-constexpr quint32 NumLock = 0x10;
+using testing::NumLock;
+using testing::X;
 
 struct Case {
     const char* Name;
