@@ -20,8 +20,8 @@ namespace mirtaz {
 
 namespace fs = std::filesystem;
 
-namespace {
-
+// Outside the unnamed namespace: ReplaceableFile::Handle, part of a class every file sees,
+// holds one.
 class Descriptor {
 public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}
@@ -44,6 +44,8 @@ public:
 private:
     int fd_;
 };
+
+namespace {
 
 // Writes at the file position, or at `*at` (which then moves past what was written).
 bool WriteAll(int fd, const char* data, std::size_t size, off_t* at = nullptr) {

@@ -16,8 +16,8 @@ namespace mirtaz {
 
 namespace fs = std::filesystem;
 
-namespace {
-
+// Outside the unnamed namespace: ReplaceableFile::Handle, part of a class every file sees,
+// holds one.
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
@@ -40,6 +40,8 @@ public:
 private:
     HANDLE handle_;
 };
+
+namespace {
 
 constexpr std::size_t LargestIo = 1 << 30;
 

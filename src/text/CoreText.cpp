@@ -1,13 +1,15 @@
 #include "text/CoreText.h"
 
+#include "TextPositions.h"
+
 #include <cstddef>
 
 namespace mirtaz {
 
 namespace {
 
-using Pos = std::u16string_view::size_type;
-constexpr Pos NotFound = std::u16string_view::npos;
+using textpos::NotFound;
+using textpos::Pos;
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "text/CoreText.h"
 
+#include "TextPositions.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -9,8 +11,8 @@ namespace mirtaz {
 
 namespace {
 
-using Pos = std::u16string_view::size_type;
-constexpr Pos NotFound = std::u16string_view::npos;
+using textpos::NotFound;
+using textpos::Pos;
 constexpr char16_t Backslash = u'\\';
 
 bool BeginsWithTwoBackslashes(std::u16string_view path) {

@@ -20,6 +20,9 @@ public:
     std::filesystem::path UserConfigFolder() const override { return User; }
 };
 
+// Settings that differ from the defaults in every value.
+inline const SavedSettings NewSettings{1, 2, 12, 1};
+
 class SettingsFolderTest : public ::testing::Test {
 protected:
     SettingsFolderTest() {

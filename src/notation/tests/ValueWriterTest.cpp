@@ -14,20 +14,20 @@ namespace {
 
 using namespace notations;
 
-struct Row {
+struct WriterRow {
     Notation notation;
     double value;
     std::u16string expected;
 };
 
-void ExpectWrites(const Row& r) {
+void ExpectWrites(const WriterRow& r) {
     EXPECT_EQ(r.expected, FormatNotation(r.value, r.notation))
         << "FormatNotation(" << ::testing::PrintToString(r.value) << ") in "
         << Describe(r.notation);
 }
 
 TEST(FormatNotation, WritesPlacesChosenByUnitAndSize) {
-    const Row rows[] = {
+    const WriterRow rows[] = {
         {Degree60, 1.5, u"1'30'00"},
         {Degree60, 0, u"0'00'00"},
         {Degree60, 0.0125, u"0'00'45"},
@@ -57,13 +57,13 @@ TEST(FormatNotation, WritesPlacesChosenByUnitAndSize) {
         {Decimal, 1.0 / 3, u"0.3333333333333"},
         {Decimal, 0, u"0"},
     };
-    for (const Row& r : rows) {
+    for (const WriterRow& r : rows) {
         ExpectWrites(r);
     }
 }
 
 TEST(FormatNotation, SignFollowsTheValueInPlaces) {
-    const Row rows[] = {
+    const WriterRow rows[] = {
         {Second60, -90, u"-1'30"},
         {Degree60, -1.5, u"-1'30'00"},
         {Second60, -0.00000000000001, u"-0"}, // places all 0, sign kept
@@ -71,7 +71,7 @@ TEST(FormatNotation, SignFollowsTheValueInPlaces) {
         {Second60, -0.0, u"0"},
         {Degree60, -0.0, u"0'00'00"},
     };
-    for (const Row& r : rows) {
+    for (const WriterRow& r : rows) {
         ExpectWrites(r);
     }
 }
@@ -80,7 +80,7 @@ TEST(FormatNotation, SignFollowsTheValueInPlaces) {
 // digits, whichever keeps fewer: binary noise never shows and a place never reaches the base.
 TEST(FormatNotation, RoundsBeforeTakingPlaces) {
     const double almostThree = 0.3 / 0.1; // 2.9999999999999996
-    const Row rows[] = {
+    const WriterRow rows[] = {
         {Second60, almostThree, u"3"},
         {Degree60, almostThree, u"3'00'00"}, // 10799.999999999998 seconds
         {Decimal, almostThree, u"3"},
@@ -94,13 +94,13 @@ TEST(FormatNotation, RoundsBeforeTakingPlaces) {
         {Degree60, (0.1 + 0.2) / 3600, u"0'00'00.3"},
         {Second60, 29.99999999999, u"29.99999999999"}, // real digits are kept
     };
-    for (const Row& r : rows) {
+    for (const WriterRow& r : rows) {
         ExpectWrites(r);
     }
 }
 
 TEST(FormatNotation, HighestPlaceHasNoLimitAndStaysExact) {
-    const Row rows[] = {
+    const WriterRow rows[] = {
         {Second60, 1e20, u"27777777777777777'46'40"},
         // 2^60 rounds to 1152921504606850000 seconds before its places are taken.
         {Second60, 1152921504606846976.0, u"320255973501902'46'40"},
@@ -108,7 +108,7 @@ TEST(FormatNotation, HighestPlaceHasNoLimitAndStaysExact) {
         {Decimal, 1e20, u"100000000000000000000"},
         {Degree60, -1e15, u"-1000000000000000'00'00"},
     };
-    for (const Row& r : rows) {
+    for (const WriterRow& r : rows) {
         ExpectWrites(r);
     }
 }
@@ -116,18 +116,18 @@ TEST(FormatNotation, HighestPlaceHasNoLimitAndStaysExact) {
 TEST(FormatNotation, NotFiniteGivesEmptyText) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
     const double NaN = std::nan("");
-    const Row rows[] = {
+    const WriterRow rows[] = {
         {Second60, Inf, u""}, {Degree60, -Inf, u""},  {Decimal, Inf, u""}, {Second60, NaN, u""},
         {Decimal, NaN, u""},  {Degree60, 1e308, u""}, // finite, but not once multiplied into
                                                       // seconds
     };
-    for (const Row& r : rows) {
+    for (const WriterRow& r : rows) {
         ExpectWrites(r);
     }
 }
 
 TEST(FormatNotation, ScaleZeroOrAnUnsupportedBaseDoesNotFault) {
-    const Row rows[] = {
+    const WriterRow rows[] = {
         {Notation{60, 2, 0}, 1.5, u"0'00'00"}, // before the first notation is set
         {Notation{60, 0, 0}, 1.5, u"0"},
         {Notation{0, 0, 1}, 1.5, u"1.5"}, // no places below base 2: plain decimal
@@ -136,7 +136,7 @@ TEST(FormatNotation, ScaleZeroOrAnUnsupportedBaseDoesNotFault) {
         {Notation{32767, 0, 1}, 32768, u"1'01"},
         {Notation{60, 7, 1}, 5, u"5"},
     };
-    for (const Row& r : rows) {
+    for (const WriterRow& r : rows) {
         ExpectWrites(r);
     }
 }

@@ -21,6 +21,7 @@ namespace mirtaz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NewSettings;
 using testing::OtherGid;
 using testing::OtherUid;
 using testing::ReadBytes;
@@ -29,8 +30,6 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 using Folders = testing::ChosenFolders;
-
-const SavedSettings NewSettings{1, 2, 12, 1};
 
 struct Owner {
     uid_t Uid = 0;

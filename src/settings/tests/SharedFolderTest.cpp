@@ -20,6 +20,7 @@ namespace mirtaz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NewSettings;
 using testing::OtherGid;
 using testing::OtherUid;
 using testing::ReadBytes;
@@ -30,7 +31,6 @@ using testing::WriteBytes;
 
 using Folders = testing::ChosenFolders;
 
-const SavedSettings NewSettings{1, 2, 12, 1};
 const std::string NewFile = "[Window]\r\nTop=1\r\nLeft=2\r\n[Mode]\r\nDisplaySystem=12\r\n"
                             "PointPosition=1\r\n";
 
