@@ -23,6 +23,22 @@ if(BUILD_TESTING)
     include(${CMAKE_CURRENT_LIST_DIR}/TestTools.cmake)
 endif()
 
+# The program admits one copy per user (a lock in the abstract socket namespace), so two tests
+# that start it at the same time would end each other's copy. Where this user may make network
+# namespaces (root), each such test runs in one of its own, which brings an abstract socket
+# namespace of its own, and the tests run side by side; elsewhere they take turns.
+if(BUILD_TESTING AND NOT WIN32)
+    find_program(MIRTAZ_UNSHARE unshare)
+    set(MIRTAZ_OWN_NAMESPACE OFF)
+    if(MIRTAZ_UNSHARE)
+        execute_process(COMMAND ${MIRTAZ_UNSHARE} --net true RESULT_VARIABLE unshare_result
+                        OUTPUT_QUIET ERROR_QUIET)
+        if(unshare_result EQUAL 0)
+            set(MIRTAZ_OWN_NAMESPACE ON)
+        endif()
+    endif()
+endif()
+
 # The test suites' shared precompiled GoogleTest header (see mirtaz_speed_up_test_build).
 if(BUILD_TESTING AND NOT MSVC)
     # An executable, so that it is compiled exactly as the suites are (position-independent

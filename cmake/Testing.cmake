@@ -46,25 +46,10 @@ function(mirtaz_add_test_suite name)
         PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT} ${locks})
 endfunction()
 
-# The program admits one copy per user (a lock in the abstract socket namespace), so two tests
-# that start it at the same time would end each other's copy. Where this user may make network
-# namespaces (root), each such test runs in one of its own, which brings an abstract socket
-# namespace of its own, and the tests run side by side; elsewhere they take turns.
-if(BUILD_TESTING AND NOT WIN32 AND NOT DEFINED MIRTAZ_OWN_NAMESPACE)
-    find_program(MIRTAZ_UNSHARE unshare)
-    set(MIRTAZ_OWN_NAMESPACE OFF)
-    if(MIRTAZ_UNSHARE)
-        execute_process(COMMAND ${MIRTAZ_UNSHARE} --net true RESULT_VARIABLE unshare_result
-                        OUTPUT_QUIET ERROR_QUIET)
-        if(unshare_result EQUAL 0)
-            set(MIRTAZ_OWN_NAMESPACE ON)
-        endif()
-    endif()
-endif()
-
 # mirtaz_add_program_test(<name> TIMEOUT <seconds> COMMAND <command...> [SKIP_RETURN_CODE <code>]
 #                         [RESOURCE_LOCK <names...>])
-# A test that starts the real program (see above).
+# A test that starts the real program: in a namespace of its own or in turns with the others (see
+# MIRTAZ_OWN_NAMESPACE in TestFramework.cmake).
 function(mirtaz_add_program_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT;SKIP_RETURN_CODE" "COMMAND;RESOURCE_LOCK" ${ARGN})
     set(locks ${ARG_RESOURCE_LOCK})
@@ -74,7 +59,8 @@ function(mirtaz_add_program_test name)
         add_test(NAME ${name} COMMAND ${ARG_COMMAND})
         list(APPEND locks mirtaz_instance)
     endif()
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    # Long beside the unit tests: started first, before ctest has timed them.
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST 20)
     if(ARG_SKIP_RETURN_CODE)
         set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${ARG_SKIP_RETURN_CODE})
     endif()
