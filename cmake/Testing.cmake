@@ -43,7 +43,15 @@ function(mirtaz_add_test_suite name)
         set(locks RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT} ${locks})
+        PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${locks})
+    # The environment once the cases are known: passed with the properties above, a list of more
+    # than one variable would be read as further properties.
+    if(ARG_ENVIRONMENT)
+        set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+        file(GENERATE OUTPUT ${script} CONTENT
+             "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${ARG_ENVIRONMENT}]==])\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+    endif()
 endfunction()
 
 # mirtaz_add_program_test(<name> TIMEOUT <seconds> COMMAND <command...> [SKIP_RETURN_CODE <code>]

@@ -2,6 +2,7 @@
 // reader who follows them sees what the document shows.
 #include "HelpDocumentExamples.h"
 #include "KeyScript.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ using keyscript::Started;
 using keyscript::ToUtf8;
 
 TEST(HelpExamples, EachShowsWhatTheDocumentSays) {
-    std::ifstream file(MIRTAZ_HELP_DOCUMENT, std::ios::binary);
-    ASSERT_TRUE(file) << "cannot open " << MIRTAZ_HELP_DOCUMENT;
+    const auto document = testing::PathFromEnvironment("MIRTAZ_HELP_DOCUMENT");
+    std::ifstream file(document, std::ios::binary);
+    ASSERT_TRUE(file) << "cannot open " << document;
     std::ostringstream html;
     html << file.rdbuf();
 

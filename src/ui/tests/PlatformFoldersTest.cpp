@@ -3,6 +3,7 @@
 // program from.
 #include "ChildProgram.h"
 #include "OtherUser.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     fs::path InstallProbe(const fs::path& folder, uid_t uid = geteuid(), gid_t gid = getegid()) {
         fs::create_directories(folder);
         const fs::path program = folder / "mirtaz";
-        fs::copy_file(MIRTAZ_SETTINGS_PROBE, program);
+        fs::copy_file(mirtaz::testing::PathFromEnvironment("MIRTAZ_SETTINGS_PROBE"), program);
         if (chown(folder.c_str(), uid, gid) != 0) {
             ADD_FAILURE() << "cannot give " << folder << " to " << uid;
         }

@@ -2,6 +2,7 @@
 // "su", run with another environment, or share a temporary folder with other users.
 #include "ChildProgram.h"
 #include "OtherUser.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,11 @@ protected:
     }
 
     ProgramStart Probe(const Session& session, bool hold = false) const {
-        ProgramStart start{MIRTAZ_INSTANCE_PROBE, {}, {}, {}, session.AsOtherUser};
+        ProgramStart start{mirtaz::testing::PathFromEnvironment("MIRTAZ_INSTANCE_PROBE").string(),
+                           {},
+                           {},
+                           {},
+                           session.AsOtherUser};
         if (hold) {
             start.Arguments.push_back("hold");
         }

@@ -1,5 +1,6 @@
 // The committed application icon files and the resource list.
 #include "GifDecoder.h"
+#include "TestPaths.h"
 #include "engine/KeyTable.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 
 namespace {
 
-const std::filesystem::path Resources(MIRTAZ_RESOURCES_DIR);
+std::filesystem::path Resources() {
+    return mirtaz::testing::PathFromEnvironment("MIRTAZ_RESOURCES_DIR");
+}
 
 std::vector<unsigned char> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -34,7 +37,7 @@ unsigned Big(const std::vector<unsigned char>& bytes, std::size_t at) {
 }
 
 TEST(Icon, GifIsA32PixelOrangeCalculatorOnATransparentGround) {
-    const DecodedGif icon = DecodeGif(Resources / "icon" / "Mirtaz.gif");
+    const DecodedGif icon = DecodeGif(Resources() / "icon" / "Mirtaz.gif");
     ASSERT_EQ(icon.Error, "");
     ASSERT_EQ(icon.Width, 32);
     ASSERT_EQ(icon.Height, 32);
@@ -57,7 +60,7 @@ TEST(Icon, GifIsA32PixelOrangeCalculatorOnATransparentGround) {
 }
 
 TEST(Icon, WindowsIconHoldsFourSizes) {
-    const auto ico = ReadAll(Resources / "icon" / "Mirtaz.ico");
+    const auto ico = ReadAll(Resources() / "icon" / "Mirtaz.ico");
     ASSERT_GE(ico.size(), 6u + 4 * 16);
     EXPECT_EQ(Little(ico, 0, 2), 0u);
     EXPECT_EQ(Little(ico, 2, 2), 1u);
@@ -75,7 +78,7 @@ TEST(Icon, WindowsIconHoldsFourSizes) {
 TEST(Icon, ThemePngsHaveTheirSizes) {
     for (unsigned size : {16u, 32u, 48u, 64u, 128u, 256u}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const auto png = ReadAll(Resources / "icon" / "hicolor" / folder / "apps" / "mirtaz.png");
+        const auto png = ReadAll(Resources() / "icon" / "hicolor" / folder / "apps" / "mirtaz.png");
         ASSERT_GE(png.size(), 24u) << folder;
         EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR") << folder;
         EXPECT_EQ(Big(png, 16), size) << folder;
@@ -84,7 +87,7 @@ TEST(Icon, ThemePngsHaveTheirSizes) {
 }
 
 TEST(ResourceList, NamesEveryKeyPictureOfEverySetAndTheIcon) {
-    const auto bytes = ReadAll(Resources / "resources.qrc");
+    const auto bytes = ReadAll(Resources() / "resources.qrc");
     const std::string qrc(bytes.begin(), bytes.end());
     EXPECT_NE(qrc.find("<qresource prefix=\"/\">"), std::string::npos);
     std::vector<std::string> files = {"icon/Mirtaz.gif"};
@@ -97,7 +100,7 @@ TEST(ResourceList, NamesEveryKeyPictureOfEverySetAndTheIcon) {
             }
     for (const std::string& file : files) {
         EXPECT_NE(qrc.find("<file>" + file + "</file>"), std::string::npos) << file;
-        EXPECT_TRUE(std::filesystem::is_regular_file(Resources / file)) << file;
+        EXPECT_TRUE(std::filesystem::is_regular_file(Resources() / file)) << file;
     }
 }
 

@@ -1,5 +1,6 @@
 // The committed key pictures against their design.
 #include "PngDecoder.h"
+#include "TestPaths.h"
 #include "engine/KeyTable.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 
 namespace {
 
-const std::filesystem::path Keys = std::filesystem::path(MIRTAZ_RESOURCES_DIR) / "keys";
+std::filesystem::path KeysFolder() {
+    return mirtaz::testing::PathFromEnvironment("MIRTAZ_RESOURCES_DIR") / "keys";
+}
 
 const Colour Yellow = FromHex(0xFFFF00);
 const Colour Black = FromHex(0x000000);
@@ -73,8 +76,8 @@ protected:
         colours = ColoursOf(DesignedClass(GetParam()));
         char name[16];
         std::snprintf(name, sizeof name, "%02d.png", GetParam());
-        off = DecodePalettePng(Keys / ("off_" + std::string(name)));
-        on = DecodePalettePng(Keys / ("on_" + std::string(name)));
+        off = DecodePalettePng(KeysFolder() / ("off_" + std::string(name)));
+        on = DecodePalettePng(KeysFolder() / ("on_" + std::string(name)));
         ASSERT_EQ(off.Error, "");
         ASSERT_EQ(on.Error, "");
         const bool tall = GetParam() == 19 || GetParam() == 20;
@@ -213,7 +216,7 @@ TEST_P(KeyPicture, ScaledSetsKeepTheDesignWithLinesAsWideAsTheScale) {
             char name[32];
             std::snprintf(name, sizeof name, "%s_%02d@%dx.png", state, GetParam(), s);
             SCOPED_TRACE(name);
-            const DecodedGif big = DecodePalettePng(Keys / name);
+            const DecodedGif big = DecodePalettePng(KeysFolder() / name);
             ASSERT_EQ(big.Error, "");
             ASSERT_EQ(big.Width, w * s);
             ASSERT_EQ(big.Height, h * s);

@@ -1,5 +1,6 @@
 // The committed resources are exactly what the generator draws.
 #include "TempFolder.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,12 @@ std::set<fs::path> FilesUnder(const fs::path& root) {
 
 TEST(Generator, ReproducesTheCommittedResourcesByteForByte) {
     const mirtaz::testing::TempFolder output;
-    const std::string command =
-        std::string("\"") + MIRTAZ_KEYGEN_PATH + "\" \"" + output.Path().string() + "\"";
+    const std::string command = std::string("\"") +
+                                mirtaz::testing::PathFromEnvironment("MIRTAZ_KEYGEN").string() +
+                                "\" \"" + output.Path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    const fs::path committed(MIRTAZ_RESOURCES_DIR);
+    const fs::path committed = mirtaz::testing::PathFromEnvironment("MIRTAZ_RESOURCES_DIR");
     const auto expected = FilesUnder(committed);
     const auto generated = FilesUnder(output.Path());
     EXPECT_EQ(generated, expected) << "the generator's files and the committed ones differ";
