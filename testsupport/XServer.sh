@@ -45,21 +45,33 @@ wait_for() { # seconds command...
     done
 }
 
-# Starts Xvfb on a display it picks itself (it writes the number once it accepts clients) and
-# exports DISPLAY. The screen is ${X_SCREEN:-1024x768x24}. An argument, the display number older
-# callers asked to start from, is ignored. Fails when no server could be started.
+# Starts Xvfb on the first free display from $1 (default 90) and exports DISPLAY. The screen is
+# ${X_SCREEN:-1024x768x24}. Fails when no server could be started.
+# The display is claimed by its lock file, which Xvfb takes before anything else: tests that run
+# side by side in network namespaces of their own (abstract sockets apart) would otherwise all be
+# given the same display, and share its socket path and compiled keymaps. A server that answers
+# before its lock file names it is another test's, reached through that socket path.
 start_x_server() {
-    local fifo="$work/xvfb-display.$$.$RANDOM" number
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -noreset -nolisten tcp \
-        3>"$fifo" >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    if read -r -t 10 number <"$fifo" && [[ $number =~ ^[0-9]+$ ]]; then
-        rm -f "$fifo"
-        export DISPLAY=":$number"
-        return 0
-    fi
-    rm -f "$fifo"
+    local number=${1:-90} last pid deadline
+    last=$((number + 200))
+    for ((; number < last; number++)); do
+        [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+        Xvfb ":$number" -screen 0 "${X_SCREEN:-1024x768x24}" -noreset -nolisten tcp \
+            >"$work/xvfb.log" 2>&1 &
+        pid=$!
+        deadline=$((SECONDS + 10))
+        while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+            if [[ "$({ tr -d ' ' <"/tmp/.X$number-lock"; } 2>/dev/null)" == "$pid" ]] &&
+                xdpyinfo -display ":$number" >/dev/null 2>&1; then
+                pids+=("$pid")
+                export DISPLAY=":$number"
+                return 0
+            fi
+            sleep 0.05
+        done
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     return 1
 }
 
