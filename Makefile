@@ -32,9 +32,9 @@ run: deps
 		|| { printf '%s\n' "$$out" >&2; exit 1; }
 	@build/bin/mirtaz
 
-# The Linux suites first, each run whatever the one before gave, then the Windows half (about
-# three minutes on a clean two-core machine, the packages' download included), so that a
-# Windows failure cannot hide the Linux results.
+# The Linux suites first, each run whatever the one before gave, then the Windows half (under a
+# minute on a clean two-core machine once its packages are installed), so that a Windows failure
+# cannot hide the Linux results.
 test: build build-asan build-fuzz
 	@status=0; \
 	ctest --preset default || status=1; \
