@@ -23,6 +23,23 @@ check() { # name expected got
     echo "ok: $1"
 }
 
+# For a script that reports every failed check instead of ending at the first: `failures` counts
+# them, for the script to end with.
+go_on_after_failures() {
+    failures=0
+    fail() {
+        echo "FAIL: $*" >&2
+        failures=$((failures + 1))
+    }
+    check() { # name expected got
+        if [[ "$2" == "$3" ]]; then
+            echo "ok: $1"
+        else
+            fail "$1: expected [$2], got [$3]"
+        fi
+    }
+}
+
 # Checks that the display shows $2 (read by the script's own `display_text`), giving the program
 # a few seconds to get there: keys and reads are asynchronous, and a loaded machine is slow.
 check_display() { # name expected

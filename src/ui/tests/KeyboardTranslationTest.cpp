@@ -1,5 +1,5 @@
-#include "ScanCodes.h"
 #include "ui/KeyboardTranslation.h"
+#include "ScanCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -8,18 +8,7 @@ program=$(readlink -f "$1")
 source "$(dirname "$0")/../../../../testsupport/XServer.sh"
 trap 'exit 1' INT TERM
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-check() { # name expected actual
-    if [[ "$2" == "$3" ]]; then
-        echo "ok: $1"
-    else
-        fail "$1: expected [$2], got [$3]"
-    fi
-}
+go_on_after_failures
 start_x_server 97 || { echo "no X display could be started" >&2; exit 1; }
 
 # The stand-in help viewer, first on PATH under both platform names.

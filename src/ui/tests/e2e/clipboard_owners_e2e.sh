@@ -15,18 +15,7 @@ for tool in Xvfb xdotool xclip xdpyinfo; do
 done
 start_x_server 70 || { echo "SKIPPED: no X display could be started"; exit 77; }
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-check() { # name expected got
-    if [[ "$2" == "$3" ]]; then
-        echo "ok: $1"
-    else
-        fail "$1: expected [$2], got [$3]"
-    fi
-}
+go_on_after_failures
 
 mkdir -p "$work/bin" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"

@@ -22,18 +22,7 @@ done
 [[ -x "$helper" ]] || skip "the Wayland test helper was not built (wayland-client, xkbcommon)"
 [[ -x "$program" && -r "$program" ]] || skip "$(id -un) cannot run $program"
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-check() { # name expected got
-    if [[ "$2" == "$3" ]]; then
-        echo "ok: $1"
-    else
-        fail "$1: expected [$2], got [$3]"
-    fi
-}
+go_on_after_failures
 
 start_sway || { cat "$work/sway.log" >&2; skip "sway did not start on the headless backend"; }
 
