@@ -81,6 +81,21 @@ TEST(KeyboardLayout, KeysOfAToolWithItsOwnKeymapAreNamedByTheirSymbols) {
     Check("jp", ToolKeys);
 }
 
+// Keys of a JIS keyboard whose symbols a US keyboard has elsewhere. Under the jp layout they keep
+// their places; where the layout is wrongly us they are mapped by their symbols, to the same keys.
+const std::vector<LayoutCase> JisKeys = {
+    {"Shift+7 (')", X + 8, 0, XKB_KEY_apostrophe, Qt::Key_Apostrophe, Qt::ShiftModifier, {55, 1}},
+    {"colon key", X + 40, 0, XKB_KEY_colon, Qt::Key_Colon, {}, {186, 0}},
+    {"Shift+colon key (*)",
+     X + 40,
+     0,
+     XKB_KEY_asterisk,
+     Qt::Key_Asterisk,
+     Qt::ShiftModifier,
+     {186, 1}},
+    {"Shift+minus key (=)", X + 12, 0, XKB_KEY_equal, Qt::Key_Equal, Qt::ShiftModifier, {189, 1}},
+};
+
 TEST(KeyboardLayout, TheUsersKeyboardKeepsThePhysicalKeys) {
     Check("us",
           {
@@ -110,29 +125,8 @@ TEST(KeyboardLayout, TheUsersKeyboardKeepsThePhysicalKeys) {
                Qt::KeypadModifier,
                {35, 0}},
           });
+    Check("jp", JisKeys);
     Check("jp", {
-                    {"Shift+7 (')",
-                     X + 8,
-                     0,
-                     XKB_KEY_apostrophe,
-                     Qt::Key_Apostrophe,
-                     Qt::ShiftModifier,
-                     {55, 1}},
-                    {"colon key", X + 40, 0, XKB_KEY_colon, Qt::Key_Colon, {}, {186, 0}},
-                    {"Shift+colon key (*)",
-                     X + 40,
-                     0,
-                     XKB_KEY_asterisk,
-                     Qt::Key_Asterisk,
-                     Qt::ShiftModifier,
-                     {186, 1}},
-                    {"Shift+minus key (=)",
-                     X + 12,
-                     0,
-                     XKB_KEY_equal,
-                     Qt::Key_Equal,
-                     Qt::ShiftModifier,
-                     {189, 1}},
                     {"ro key", X + 89, 0, XKB_KEY_backslash, Qt::Key_Backslash, {}, {226, 0}},
                     {"yen key", X + 124, 0, XKB_KEY_yen, Qt::Key_yen, {}, {220, 0}},
                 });
@@ -142,23 +136,9 @@ TEST(KeyboardLayout, TheUsersKeyboardKeepsThePhysicalKeys) {
 // for it: a JIS keyboard's keys that it names otherwise are mapped by their symbols, to the very
 // keys the scan codes name.
 TEST(KeyboardLayout, AJisKeyboardCheckedAgainstTheUsLayoutKeepsItsKeys) {
+    Check("us", JisKeys);
     Check("us",
           {
-              {"Shift+7 (')",
-               X + 8,
-               0,
-               XKB_KEY_apostrophe,
-               Qt::Key_Apostrophe,
-               Qt::ShiftModifier,
-               {55, 1}},
-              {"colon key", X + 40, 0, XKB_KEY_colon, Qt::Key_Colon, {}, {186, 0}},
-              {"Shift+colon key (*)",
-               X + 40,
-               0,
-               XKB_KEY_asterisk,
-               Qt::Key_Asterisk,
-               Qt::ShiftModifier,
-               {186, 1}},
               {"Shift+semicolon key (+)",
                X + 39,
                0,
@@ -166,13 +146,6 @@ TEST(KeyboardLayout, AJisKeyboardCheckedAgainstTheUsLayoutKeepsItsKeys) {
                Qt::Key_Plus,
                Qt::ShiftModifier,
                {187, 1}},
-              {"Shift+minus key (=)",
-               X + 12,
-               0,
-               XKB_KEY_equal,
-               Qt::Key_Equal,
-               Qt::ShiftModifier,
-               {189, 1}},
               {"caret key", X + 13, 0, XKB_KEY_asciicircum, Qt::Key_AsciiCircum, {}, {222, 0}},
           });
 }
