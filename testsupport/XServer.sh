@@ -13,7 +13,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A failed check ends the script; a script that reports otherwise defines its own after sourcing.
+# A failed check ends the script (but see go_on_after_failures); a script may define its own after
+# sourcing.
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -22,6 +23,7 @@ check() { # name expected got
     [[ "$2" == "$3" ]] || fail "$1: expected '$2', got '$3'"
     echo "ok: $1"
 }
+ok() { echo "ok: $*"; }
 
 # For a script that reports every failed check instead of ending at the first: `failures` counts
 # them, for the script to end with.

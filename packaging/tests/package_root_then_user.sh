@@ -24,12 +24,6 @@ source_dir=$3
 helper=$4
 source "$source_dir/testsupport/XServer.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-ok() { echo "ok: $*"; }
-
 root_home=$(getent passwd 0 | cut -d: -f6)
 [[ -d "$root_home" && "$root_home" != / ]] || skip "root has no home folder of its own"
 mount -t tmpfs none "$root_home" || skip "cannot cover root's home folder"

@@ -13,12 +13,6 @@ source_dir=$3
 app_id=$4
 source "$source_dir/testsupport/XServer.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-ok() { echo "ok: $*"; }
-
 "$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/out/*.deb)
