@@ -31,7 +31,7 @@ struct VirtualKey {
 struct KeyFacts {
     quint32 ScanCode = 0;         // X11 and Wayland: evdev code + 8; 0 when the platform has none
     quint32 NativeModifiers = 0;  // X11 and Wayland: the modifier mask, Num Lock in bit 0x10
-    quint32 NativeVirtualKey = 0; // X11 and Wayland: the key symbol; Windows: the virtual-key code
+    quint32 NativeVirtualKey = 0; // X11 and Wayland: the key symbol
     int QtKey = 0;
     Qt::KeyboardModifiers Modifiers;
     // X11 and Wayland: the user's layout, against which the key symbol is checked; none: the
@@ -56,9 +56,8 @@ std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers);
 // Whether the numeric pad key with Linux input code `evdev` is one that Num Lock switches.
 bool IsNumLockPadKey(quint32 evdev);
 
-// The key as the platform itself names it (X11 and Wayland: the scan code; Windows: the
-// virtual-key code); nothing when the event carries no such name. One implementation per
-// platform: KeyboardTranslationPosix.cpp, KeyboardTranslationWindows.cpp.
+// The key as the platform itself names it (X11 and Wayland: the scan code); nothing when the
+// event carries no such name. KeyboardTranslationPosix.cpp.
 std::optional<VirtualKey> TranslateNativeKey(const KeyFacts& facts);
 
 VirtualKey TranslateKey(const KeyFacts& facts);
