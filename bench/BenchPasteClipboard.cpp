@@ -1,7 +1,7 @@
 // The whole paste path of the Edit menu on a 10 MB clipboard text: reading the clipboard, then
 // the engine's clean-up and reading. Runs on the offscreen platform unless another is chosen.
+#include "EditCommands.h"
 #include "KeyScript.h"
-#include "ui/EditCommands.h"
 
 #include <QApplication>
 #include <QClipboard>

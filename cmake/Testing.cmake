@@ -15,8 +15,8 @@ function(mirtaz_speed_up_test_build target)
     # Fortified calls need optimisation; test code is not shipped.
     target_compile_options(${target} PRIVATE -O0 -U_FORTIFY_SOURCE)
     get_target_property(libs ${target} LINK_LIBRARIES)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "mirtaz_ui" IN_LIST libs
-       AND NOT "mirtaz_test_window" IN_LIST libs)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "mirtaz_qt" IN_LIST libs
+       AND NOT "mirtaz_test_qt" IN_LIST libs)
         target_precompile_headers(${target} REUSE_FROM mirtaz_test_pch)
     endif()
 endfunction()

@@ -118,9 +118,9 @@ ok "copyright file and changelog"
 # C library calls are fortified shows only in how the program's sources were compiled: file by
 # file, or in batches (the program's own and its libraries').
 commands=$(dirname "$config")/compile_commands.json
-grep -q -E -- '-D_FORTIFY_SOURCE=2 .*(/src/ui/main\.cpp|/mirtaz\.dir/Unity/unity_[0-9]+_cxx\.cxx)' \
+grep -q -E -- '-D_FORTIFY_SOURCE=2 .*(/src/ui/qt/main\.cpp|/mirtaz\.dir/Unity/unity_[0-9]+_cxx\.cxx)' \
     "$commands" || fail "main.cpp is not fortified"
-product='(/src/[a-z]*/[A-Za-z0-9]*\.cpp|/mirtaz(_(ui|engine|notation|settings|text))?\.dir/Unity/unity_[0-9]+_cxx\.cxx)"'
+product='(/src/[a-z/]*/[A-Za-z0-9]*\.cpp|/mirtaz(_(qt|ui|engine|notation|settings|text))?\.dir/Unity/unity_[0-9]+_cxx\.cxx)"'
 unfortified=$(grep '"command":' "$commands" | grep -E -- " -c [^\"]*$product" |
     grep -v -- '-D_FORTIFY_SOURCE=2' || true)
 [[ -z "$unfortified" ]] || fail "compiled without fortification: $unfortified"

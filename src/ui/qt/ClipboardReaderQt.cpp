@@ -1,0 +1,17 @@
+#include "ClipboardReader.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace mirtaz::ui {
+
+ClipboardText ReadQtClipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) {
+        return {};
+    }
+    return {ClipboardText::Result::Text, data->text()};
+}
+
+} // namespace mirtaz::ui

@@ -1,0 +1,98 @@
+#include "PanelAccessible.h"
+
+#include "PanelLabel.h"
+
+#include <QAccessibleWidget>
+
+#include <cstring>
+
+namespace mirtaz::ui {
+
+namespace {
+
+struct LabelName {
+    const char* ObjectName;
+    const char16_t* Name;
+};
+
+constexpr LabelName LabelNames[] = {
+    {"lblDisp", u"表示"},
+    {"lblErr", u"エラー"},
+    {"lblPosition", PointMenuCaption},
+    {"lblMode", NotationMenuCaption},
+    {"lblMemory", u"メモリー"},
+    {"lblStatus", u"演算"},
+};
+
+// Static text whose text is the caption; the name stays what the label is.
+class PanelLabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PanelLabelAccessible(PanelLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return Caption();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // Read only, without caret or selection.
+    QString text(int startOffset, int endOffset) const override {
+        return Caption().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Caption().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString Caption() const { return static_cast<const PanelLabel*>(widget())->text(); }
+};
+
+} // namespace
+
+QString PanelLabelName(const char* objectName) {
+    for (const LabelName& label : LabelNames) {
+        if (std::strcmp(label.ObjectName, objectName) == 0) {
+            return QString::fromUtf16(label.Name);
+        }
+    }
+    return {};
+}
+
+QString SpokenDisplay(const DisplayState& display) {
+    if (display.lblErrVisible) {
+        return PanelLabelName("lblErr") + u' ' + QString::fromStdU16String(display.lblErr);
+    }
+    return QString::fromStdU16String(display.lblDisp);
+}
+
+QAccessibleInterface* PanelLabelAccessibleFactory(const QString&, QObject* object) {
+    if (auto* label = qobject_cast<PanelLabel*>(object)) {
+        return new PanelLabelAccessible(label);
+    }
+    return nullptr;
+}
+
+} // namespace mirtaz::ui

@@ -1,0 +1,162 @@
+// The About window: its texts, its layout in twips, one window at a time, and closing it.
+#include "AboutWindow.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace mirtaz::ui {
+namespace {
+
+// Lets deferred deletions run, so that a closed window is really gone.
+void ProcessDeletions() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int OpenAboutWindows() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        count += qobject_cast<AboutWindow*>(widget) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+class AboutWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        about.Close();
+        ProcessDeletions();
+    }
+
+    AboutWindow& Opened() {
+        about.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(about.Window()));
+        return *about.Window();
+    }
+
+    template <typename T> T* Element(const char* name) {
+        T* element = about.Window()->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(element, nullptr) << name;
+        return element;
+    }
+
+    AboutWindowHolder about;
+};
+
+TEST_F(AboutWindowTest, ShowsTheProgramsTitleAndVersion) {
+    AboutWindow& window = Opened();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ミルタズ バージョン情報"));
+    EXPECT_EQ(Element<QLabel>("lblTitle")->text(), QStringLiteral("ミルタズ"));
+    EXPECT_EQ(Element<QLabel>("lblTitleKana")->text(), QStringLiteral("Mirtaz"));
+    EXPECT_EQ(Element<QLabel>("lblVer")->text(), QStringLiteral("Ver. 3.13.38 - 2008/01/21"));
+    EXPECT_EQ(Element<QPushButton>("cmdOK")->text(), QStringLiteral("OK"));
+    const QPixmap icon = Element<QLabel>("picIcon")->pixmap();
+    EXPECT_EQ(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+    EXPECT_EQ(icon.toImage().pixelColor(16, 16), QColor(Qt::darkYellow)) << "the application icon";
+}
+
+TEST_F(AboutWindowTest, CommentHasSevenLinesFromTheVersionInformation) {
+    const QString comment = AboutCommentText();
+    EXPECT_EQ(comment.count(QStringLiteral("\r\n")), 6);
+    EXPECT_FALSE(comment.endsWith(QLatin1Char('\n')));
+    const QStringList lines = comment.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("Copyright (C) 2008 Mirtaz Project"));
+    EXPECT_EQ(lines[1], QStringLiteral("Mirtaz Project"));
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_FALSE(lines[3].isEmpty());
+    EXPECT_TRUE(lines[4].isEmpty());
+    EXPECT_EQ(lines[5], QStringLiteral("連絡先"));
+    EXPECT_EQ(lines[6].count(QLatin1Char(' ')), 1) << "name and address, one space between";
+
+    // The text box shows the seven lines as lines of its own.
+    Opened();
+    auto* text = Element<QTextEdit>("txtComment");
+    EXPECT_EQ(text->document()->blockCount(), 7);
+    EXPECT_EQ(text->toPlainText().split(QLatin1Char('\n')), lines);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+TEST_F(AboutWindowTest, ElementsLieWhereTheDesignPutsThem) {
+    AboutWindow& window = Opened();
+    EXPECT_EQ(window.size(), QSize(334, 197));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
+    EXPECT_EQ(window.parentWidget(), nullptr) << "no owner";
+    EXPECT_FALSE(window.isModal());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+
+    EXPECT_EQ(Element<QWidget>("picIcon")->geometry(), TwipsRect(4320, 240, 480, 480));
+    EXPECT_EQ(Element<QWidget>("txtComment")->geometry(), TwipsRect(210, 780, 4620, 1470));
+    EXPECT_EQ(Element<QWidget>("lblVer")->geometry(), TwipsRect(120, 2550, 3360, 195));
+    EXPECT_EQ(Element<QWidget>("cmdOK")->geometry(), TwipsRect(3540, 2520, 1380, 345));
+    // The title labels take the size of their texts from their design corners.
+    EXPECT_EQ(Element<QWidget>("lblTitle")->pos(), TwipsRect(210, 240, 0, 0).topLeft());
+    EXPECT_EQ(Element<QWidget>("lblTitleKana")->pos(), TwipsRect(2340, 420, 0, 0).topLeft());
+    EXPECT_EQ(Element<QLabel>("lblTitle")->size(), Element<QLabel>("lblTitle")->sizeHint());
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+TEST_F(AboutWindowTest, OkIsTheDefaultButtonAndHoldsTheFocus) {
+    Opened();
+    auto* ok = Element<QPushButton>("cmdOK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+}
+
+TEST_F(AboutWindowTest, ASecondShowBringsTheOpenWindowToTheFront) {
+    AboutWindow* first = &Opened();
+    about.Show();
+    EXPECT_EQ(about.Window(), first);
+    ProcessDeletions();
+    EXPECT_EQ(OpenAboutWindows(), 1);
+}
+
+TEST_F(AboutWindowTest, EnterEscOkAndCloseEachCloseIt) {
+    const std::pair<const char*, std::function<void(AboutWindow&)>> ways[] = {
+        {"Enter", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Return); }},
+        {"Esc", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"OK",
+         [](AboutWindow& w) {
+             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+         }},
+        {"close button", [](AboutWindow& w) { w.close(); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        SCOPED_TRACE(name);
+        closeIt(Opened());
+        ProcessDeletions();
+        EXPECT_FALSE(about.IsOpen());
+        EXPECT_EQ(about.Window(), nullptr);
+        EXPECT_EQ(OpenAboutWindows(), 0);
+    }
+}
+
+TEST_F(AboutWindowTest, ClosingDiscardsTheWindowAndReopeningBuildsItAfresh) {
+    about.Close(); // closing a closed window does nothing
+    EXPECT_FALSE(about.IsOpen());
+
+    QPointer<AboutWindow> first = &Opened();
+    about.Close();
+    EXPECT_FALSE(about.IsOpen());
+    ProcessDeletions();
+    EXPECT_TRUE(first.isNull());
+
+    Opened();
+    EXPECT_TRUE(about.IsOpen());
+    EXPECT_EQ(OpenAboutWindows(), 1);
+}
+
+} // namespace
+} // namespace mirtaz::ui
