@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
 class NoMessages final : public MessageService {
@@ -34,7 +34,7 @@ void PasteTenMegabytes(benchmark::State& state) {
 BENCHMARK(PasteTenMegabytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

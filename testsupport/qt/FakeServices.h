@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 
 // Every message shown, in order.
 class RecordingMessages final : public MessageService {
@@ -47,7 +47,7 @@ public:
 };
 
 // The single-instance test answered in advance: alone, or another copy running.
-class FakeInstance final : public InstanceLock {
+class FakeInstance final : public ui::InstanceLock {
 public:
     explicit FakeInstance(bool alone = true) : alone_(alone) {}
     bool Acquire() override { return alone_; }
@@ -56,4 +56,4 @@ private:
     bool alone_;
 };
 
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

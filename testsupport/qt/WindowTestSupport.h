@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 
 inline QString Q(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -90,4 +90,4 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

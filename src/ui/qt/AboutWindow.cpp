@@ -18,7 +18,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -259,4 +259,4 @@ AboutWindow* AboutWindowHolder::Window() const {
     return IsOpen() ? window_.data() : nullptr;
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

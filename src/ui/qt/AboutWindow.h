@@ -8,7 +8,7 @@ class QLabel;
 class QTextEdit;
 class QPushButton;
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // "Ver. 3.13.38 - 2008/01/21": the version line of lblVer.
 QString AboutVersionLine();
@@ -51,4 +51,4 @@ private:
     QPointer<AboutWindow> window_;
 };
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

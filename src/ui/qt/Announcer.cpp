@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -46,4 +46,4 @@ QAccessibleInterface* AnnouncerAccessibleFactory(const QString&, QObject* object
     return nullptr;
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -7,7 +7,7 @@
 
 class QAccessibleInterface;
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 class Announcer final : public QWidget {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
 // An accessibility factory (see QAccessible::installFactory) for Announcer.
 QAccessibleInterface* AnnouncerAccessibleFactory(const QString& className, QObject* object);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

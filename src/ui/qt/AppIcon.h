@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QImageReader>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // The 32x32 picture, with every other size the program carries, so that a taskbar, a window
 // switcher or a scaled screen gets a drawn picture rather than a scaled one.
@@ -22,4 +22,4 @@ inline QIcon ApplicationIcon() {
     return icon;
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

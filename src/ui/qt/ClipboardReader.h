@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 struct ClipboardText {
     enum class Result {
@@ -31,4 +31,4 @@ ClipboardText ReadWaylandClipboardText();
 // Any other platform, through Qt's clipboard.
 ClipboardText ReadQtClipboardText();
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

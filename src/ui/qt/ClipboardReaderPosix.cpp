@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 ClipboardText ReadClipboardText() {
     const QString platform = QGuiApplication::platformName();
@@ -15,4 +15,4 @@ ClipboardText ReadClipboardText() {
     return ReadQtClipboardText();
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 ClipboardText ReadQtClipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -14,4 +14,4 @@ ClipboardText ReadQtClipboardText() {
     return {ClipboardText::Result::Text, data->text()};
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

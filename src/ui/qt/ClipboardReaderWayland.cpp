@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 ClipboardText ReadWaylandClipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -29,4 +29,4 @@ ClipboardText ReadWaylandClipboardText() {
     return {};
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

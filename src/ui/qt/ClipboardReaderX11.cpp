@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -289,4 +289,4 @@ ClipboardText ReadX11ClipboardText() {
                                              : QString::fromUtf8(bytes->data(), size)};
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

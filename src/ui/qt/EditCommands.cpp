@@ -1,6 +1,6 @@
 #include "EditCommands.h"
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -26,4 +26,4 @@ void PasteClipboard(Calculator& calculator, ClipboardService& clipboard, Message
                                          static_cast<std::size_t>(text->size())));
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

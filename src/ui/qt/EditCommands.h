@@ -4,7 +4,7 @@
 #include "Services.h"
 #include "engine/Calculator.h"
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // Puts the lblDisp caption on the clipboard; reports a failure in a message box.
 void CopyDisplay(const Calculator& calculator, ClipboardService& clipboard,
@@ -14,4 +14,4 @@ void CopyDisplay(const Calculator& calculator, ClipboardService& clipboard,
 // could not be read in a message box and then changes nothing.
 void PasteClipboard(Calculator& calculator, ClipboardService& clipboard, MessageService& messages);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -52,4 +52,4 @@ QFont UiFont(double points) {
                   QFontDatabase::GeneralFont, points);
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

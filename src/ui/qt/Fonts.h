@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // "ＭＳ ゴシック", fixed pitch; else IPAGothic, Noto Sans CJK JP, the system's monospace.
 QFont FixedFont(double points);
@@ -12,4 +12,4 @@ QFont ProportionalFont(double points);
 // "MS UI Gothic"; else IPAPGothic, Noto Sans CJK JP, the system's sans.
 QFont UiFont(double points);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 QString HelpFilePath(const QString& folder, const QString& fileName) {
     const std::filesystem::path path =
@@ -19,4 +19,4 @@ void ShowHelp(ProgramLauncher& launcher, const QString& programFolder, AboutWind
     about.Close();
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

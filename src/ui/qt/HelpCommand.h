@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 struct HelpViewer {
     QString Program; // "hh" on Windows, "xdg-open" elsewhere
@@ -24,4 +24,4 @@ QString HelpFilePath(const QString& folder, const QString& fileName);
 // Starts the viewer with the file's path as its one argument, then closes the About window.
 void ShowHelp(ProgramLauncher& launcher, const QString& programFolder, AboutWindowHolder& about);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -29,4 +29,4 @@ HelpViewer PlatformHelpViewer(const QString& programFolder) {
     return {ViewerProgram, file};
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

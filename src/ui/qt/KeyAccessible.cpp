@@ -5,7 +5,7 @@
 
 #include <QAccessibleWidget>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -67,4 +67,4 @@ QAccessibleInterface* KeyAccessibleFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -9,7 +9,7 @@
 class QAccessibleInterface;
 class QObject;
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // The key's function as its tooltip names it: the text before the keyboard hints, or for a
 // digit key, whose tooltip is only a hint, the hint's key ("[7]" names "7").
@@ -18,4 +18,4 @@ QString KeyFunctionName(std::int16_t index);
 // An accessibility factory (see QAccessible::installFactory) for KeyPicture.
 QAccessibleInterface* KeyAccessibleFactory(const QString& className, QObject* object);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

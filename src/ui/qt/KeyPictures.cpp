@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -44,4 +44,4 @@ QPixmap KeyPicturePixmap(std::int16_t index, bool pressed, qreal ratio) {
     return pixmap;
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // The drawn scale whose set serves a screen of `ratio`: the nearest at or above it, so that
 // between sets a picture is made smaller, which keeps its lines even; above 3, the 3x set.
@@ -17,4 +17,4 @@ int KeyPictureScale(qreal ratio);
 // the ratio lies between sets. Its device pixel ratio is `ratio`, so it is drawn pixel for pixel.
 QPixmap KeyPicturePixmap(std::int16_t index, bool pressed, qreal ratio);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 class KeyboardLayout {
 public:
@@ -34,4 +34,4 @@ std::unique_ptr<KeyboardLayout> CompileKeyboardLayout(const KeyboardLayoutNames&
 // with, elsewhere the system's default names. nullptr where there is none.
 const KeyboardLayout* SessionKeyboardLayout();
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -122,4 +122,4 @@ const KeyboardLayout* SessionKeyboardLayout() {
     return layout.get();
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

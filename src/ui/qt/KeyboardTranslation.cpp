@@ -8,7 +8,7 @@
 #include <iterator>
 #include <optional>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -242,4 +242,4 @@ VirtualKey TranslateKey(const QKeyEvent& event) {
                                  SessionKeyboardLayout()});
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -13,7 +13,7 @@
 
 class QKeyEvent;
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 class KeyboardLayout;
 
@@ -63,4 +63,4 @@ std::optional<VirtualKey> TranslateNativeKey(const KeyFacts& facts);
 VirtualKey TranslateKey(const KeyFacts& facts);
 VirtualKey TranslateKey(const QKeyEvent& event);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

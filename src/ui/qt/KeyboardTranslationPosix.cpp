@@ -4,7 +4,7 @@
 
 #include "KeyboardLayout.h"
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::optional<VirtualKey> TranslateNativeKey(const KeyFacts& facts) {
     return result;
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 KeyPicture::KeyPicture(std::int16_t index, QWidget* parent) : QWidget(parent), index_(index) {
     const KeyInfo& key = KeyTable[static_cast<std::size_t>(index)];
@@ -77,4 +77,4 @@ void KeyPicture::mouseReleaseEvent(QMouseEvent* event) {
     emit Released(index_);
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

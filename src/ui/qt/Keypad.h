@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 class KeyPicture final : public QWidget {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     QPixmap pressedPicture_;
 };
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -24,7 +24,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -285,4 +285,4 @@ void MainWindow::ShutDownOnce() {
     }
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -18,7 +18,7 @@
 class QAction;
 class QMenu;
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 class Announcer;
 class KeyPicture;
@@ -106,4 +106,4 @@ private:
     QAction* mnuSec_ = nullptr;
 };
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -29,4 +29,4 @@ void KeepNormalState(QWidget& window) {
     window.installEventFilter(new NormalStateKeeper(&window));
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

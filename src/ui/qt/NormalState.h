@@ -4,10 +4,10 @@
 
 class QWidget;
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // Returns `window` to its normal state each time it is maximised or made full screen; minimising
 // stays possible.
 void KeepNormalState(QWidget& window);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -95,4 +95,4 @@ QAccessibleInterface* PanelLabelAccessibleFactory(const QString&, QObject* objec
     return nullptr;
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -9,7 +9,7 @@
 class QAccessibleInterface;
 class QObject;
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // The captions of the two notation submenus; they also name the indicators that show the
 // submenus' choice.
@@ -26,4 +26,4 @@ QString SpokenDisplay(const DisplayState& display);
 // An accessibility factory (see QAccessible::installFactory) for PanelLabel.
 QAccessibleInterface* PanelLabelAccessibleFactory(const QString& className, QObject* object);
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

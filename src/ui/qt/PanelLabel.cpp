@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 PanelLabel::PanelLabel(const QString& accessibleName, QWidget* parent) : QLabel(parent) {
     setAccessibleName(accessibleName);
@@ -18,4 +18,4 @@ void PanelLabel::ShowText(const QString& text) {
     QAccessible::updateAccessibility(&event);
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 class PanelLabel final : public QLabel {
     Q_OBJECT
@@ -15,4 +15,4 @@ public:
     void ShowText(const QString& text);
 };
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

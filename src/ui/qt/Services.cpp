@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QProcess>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool QtProgramLauncher::StartDetached(const QString& program, const QStringList&
     return QProcess::startDetached(program, arguments);
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 class ClipboardService {
 public:
@@ -50,4 +50,4 @@ public:
     bool StartDetached(const QString& program, const QStringList& arguments) override;
 };
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -51,7 +51,7 @@ QPoint OnSomeScreen(QPoint position, QSize size) {
 
 } // namespace
 
-bool StartUp(MainWindow& window, InstanceLock& instance) {
+bool StartUp(MainWindow& window, ui::InstanceLock& instance) {
     if (!instance.Acquire()) {
         return false;
     }
@@ -113,4 +113,4 @@ void ShutDown(MainWindow& window) {
     SaveSettings(window.Services().Folders, current, normal);
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

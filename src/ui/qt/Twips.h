@@ -7,7 +7,7 @@
 #include <QRect>
 #include <cmath>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 inline int TwipsToPixels(double twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
@@ -20,4 +20,4 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
                  TwipsToPixels(height));
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

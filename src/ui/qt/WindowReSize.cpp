@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QMainWindow>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 namespace {
 
@@ -30,4 +30,4 @@ void SetClientWidth(QMainWindow& window, int widthTwips) {
     LaidOutClient(window);
 }
 
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -11,16 +11,16 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
-    using namespace mirtaz::ui;
+    using namespace mirtaz::qt;
     QApplication app(argc, argv);
     // A Wayland window's application id: the desktop finds its name and icon by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf16(mirtaz::version::AppId));
 
-    SystemInstanceLock instance;
+    mirtaz::ui::SystemInstanceLock instance;
     QtClipboardService clipboard;
     QtMessageService messages;
     QtProgramLauncher launcher;
-    PlatformFolders folders;
+    mirtaz::ui::PlatformFolders folders;
     MainWindow window({clipboard, messages, launcher, folders});
     if (!StartUp(window, instance)) {
         return 0;

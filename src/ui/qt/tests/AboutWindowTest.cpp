@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
 // Lets deferred deletions run, so that a closed window is really gone.
@@ -159,4 +159,4 @@ TEST_F(AboutWindowTest, ClosingDiscardsTheWindowAndReopeningBuildsItAfresh) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

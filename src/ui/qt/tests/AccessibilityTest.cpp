@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 namespace {
 
 QAccessibleInterface* Accessible(QObject& object) {
@@ -116,4 +116,4 @@ TEST_F(AccessibilityTest, EveryChangeOfTheDisplayIsAnnouncedAndOnlyAChange) {
 }
 
 } // namespace
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

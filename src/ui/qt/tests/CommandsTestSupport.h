@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 
 using keyscript::Started;
 
@@ -20,4 +20,4 @@ inline QString Caption(const Calculator& calculator) {
     return QString::fromStdU16String(calculator.Display().lblDisp);
 }
 
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
 using testing::Caption;
@@ -213,4 +213,4 @@ TEST(QtMessageService, ShowsAnInformationBoxWithOk) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

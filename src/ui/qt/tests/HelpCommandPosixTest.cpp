@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
 TEST(PlatformHelpViewer, OpensTheHtmlHelpBesideTheProgram) {
@@ -75,4 +75,4 @@ TEST(QtProgramLauncher, ReportsAProgramThatCannotBeStarted) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
 using testing::RecordingLauncher;
@@ -34,4 +34,4 @@ TEST(ShowHelp, ClosesTheAboutWindowAfterStartingTheViewer) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
 TEST(PlatformHelpViewer, OpensTheCompiledHelpBesideTheProgram) {
@@ -25,4 +25,4 @@ TEST(PlatformHelpViewer, OpensTheCompiledHelpBesideTheProgram) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 namespace {
 
 // The outline is black; a blend of it with the bevel is not.
@@ -118,4 +118,4 @@ TEST_F(KeyScales, EveryKeyIsWholeWithAnEvenOutline) {
 }
 
 } // namespace
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 void PrintTo(const VirtualKey& key, std::ostream* os);
 
@@ -151,4 +151,4 @@ TEST(KeyboardLayout, AJisKeyboardCheckedAgainstTheUsLayoutKeepsItsKeys) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

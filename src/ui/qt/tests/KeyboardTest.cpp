@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 namespace {
 
 constexpr Qt::KeyboardModifiers None{};
@@ -142,4 +142,4 @@ TEST_F(KeyboardTest, MenuShortcutsReachTheirCommands) {
 }
 
 } // namespace
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

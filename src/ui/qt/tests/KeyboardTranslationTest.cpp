@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 
 // Failing rows print the codes.
 void PrintTo(const VirtualKey& key, std::ostream* os) {
@@ -99,4 +99,4 @@ TEST(KeyboardTranslation, PhysicalKeysGetTheirJisCodesWhateverTheLayoutTypes) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -2,7 +2,7 @@
 
 #include <QWindow>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 namespace {
 
 class KeypadTest : public WindowTest {
@@ -69,4 +69,4 @@ TEST_F(KeypadTest, WithTheErrorMarkShownOnlyResetActsButEveryKeyMoves) {
 }
 
 } // namespace
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

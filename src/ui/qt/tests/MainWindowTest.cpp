@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 namespace {
 
 QRect Twips(int left, int top, int width, int height) {
@@ -172,4 +172,4 @@ TEST_F(MainWindowTest, KeysCarryTheirTooltips) {
 }
 
 } // namespace
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
 using testing::FailingClipboard;
@@ -150,4 +150,4 @@ TEST_F(MenuCommandsTest, ClosingTheMainWindowClosesTheAboutWindow) {
 }
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt

@@ -3,9 +3,9 @@
 
 #include <QtGlobal>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 
 inline constexpr quint32 X = 8;
 inline constexpr quint32 NumLock = 0x10; // the Mod2 state bit
 
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

@@ -14,7 +14,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace mirtaz;
-    using namespace mirtaz::ui;
+    using namespace mirtaz::qt;
     QApplication app(argc, argv);
     if (argc != 2) {
         return 2;
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     QtMessageService messages;
     QtProgramLauncher launcher;
     mirtaz::testing::TempFolders folders;
-    mirtaz::ui::testing::FakeInstance alone;
+    mirtaz::qt::testing::FakeInstance alone;
     MainWindow window({clipboard, messages, launcher, folders});
     StartUp(window, alone);
     window.move(0, 0);

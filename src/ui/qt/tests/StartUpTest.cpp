@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 namespace {
 
 class StartUpTest : public WindowTest {};
@@ -106,4 +106,4 @@ TEST_F(StartUpTest, ANotationCommandCompletesThePendingOperation) {
 }
 
 } // namespace
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing

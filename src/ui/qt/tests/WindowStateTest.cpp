@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace mirtaz::ui::testing {
+namespace mirtaz::qt::testing {
 namespace {
 
 class WindowStateTest : public WindowTest {};
@@ -29,4 +29,4 @@ TEST_F(WindowStateTest, MinimisingStaysPossible) {
 }
 
 } // namespace
-} // namespace mirtaz::ui::testing
+} // namespace mirtaz::qt::testing
