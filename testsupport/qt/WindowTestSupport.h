@@ -7,7 +7,7 @@
 #include "StartUp.h"
 #include "TempFolders.h"
 #include "Twips.h"
-#include "engine/KeyTable.h"
+#include "ui/KeyFaces.h"
 #include "ui/SingleInstance.h"
 
 #include <QAction>

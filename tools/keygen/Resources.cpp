@@ -54,7 +54,7 @@ std::string KeyFileName(int key, bool pressed, int scale) {
 }
 
 Picture DrawKeyPicture(int key, bool pressed, int scale) {
-    return DrawKey(mirtaz::KeyTable.at(static_cast<std::size_t>(key)), pressed, scale);
+    return DrawKey(mirtaz::ui::FaceOf(static_cast<std::int16_t>(key)), pressed, scale);
 }
 
 void WriteResources(const std::filesystem::path& folder) {

@@ -1,7 +1,7 @@
 #include "KeyAccessible.h"
 
 #include "Keypad.h"
-#include "engine/KeyTable.h"
+#include "ui/KeyFaces.h"
 
 #include <QAccessibleWidget>
 
@@ -20,8 +20,7 @@ public:
             return KeyFunctionName(index);
         case QAccessible::Description: {
             // The face only where it tells more than the name ("AC" beside "リセット").
-            const QString face = QString::fromStdU16String(
-                std::u16string(KeyTable[static_cast<std::size_t>(index)].Face));
+            const QString face = QString::fromStdU16String(std::u16string(ui::FaceOf(index).Face));
             return face == KeyFunctionName(index) ? QString() : face;
         }
         default:
@@ -52,8 +51,7 @@ private:
 } // namespace
 
 QString KeyFunctionName(std::int16_t index) {
-    const QString toolTip = QString::fromStdU16String(
-        std::u16string(KeyTable.at(static_cast<std::size_t>(index)).ToolTip));
+    const QString toolTip = QString::fromStdU16String(std::u16string(ui::FaceOf(index).ToolTip));
     if (toolTip.startsWith(u'[')) {
         return toolTip.mid(1, toolTip.indexOf(u']') - 1).trimmed();
     }

@@ -1,7 +1,7 @@
 #include "KeyPictures.h"
 
 #include "Twips.h"
-#include "engine/KeyTable.h"
+#include "ui/KeyFaces.h"
 
 #include <QImage>
 
@@ -30,7 +30,7 @@ int KeyPictureScale(qreal ratio) {
 }
 
 QPixmap KeyPicturePixmap(std::int16_t index, bool pressed, qreal ratio) {
-    const KeyInfo& key = KeyTable[static_cast<std::size_t>(index)];
+    const ui::KeyFace& key = ui::FaceOf(index);
     const int scale = KeyPictureScale(ratio);
     QImage image(PicturePath(index, pressed, scale));
     const QSize device(qRound(TwipsToPixels(key.WidthTwips) * ratio),

@@ -5,6 +5,8 @@
 // symbol instead: its scan code means nothing on the user's keyboard.
 #pragma once
 
+#include "engine/Calculator.h"
+
 #include <Qt>
 #include <QtGlobal>
 
@@ -16,10 +18,6 @@ class QKeyEvent;
 namespace mirtaz::qt {
 
 class KeyboardLayout;
-
-inline constexpr std::int16_t ShiftBit = 1;
-inline constexpr std::int16_t CtrlBit = 2;
-inline constexpr std::int16_t AltBit = 4;
 
 struct VirtualKey {
     std::int16_t Code = 0;      // 0 when the key has no code

@@ -2,7 +2,7 @@
 
 #include "KeyPictures.h"
 #include "Twips.h"
-#include "engine/KeyTable.h"
+#include "ui/KeyFaces.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +11,7 @@
 namespace mirtaz::qt {
 
 KeyPicture::KeyPicture(std::int16_t index, QWidget* parent) : QWidget(parent), index_(index) {
-    const KeyInfo& key = KeyTable[static_cast<std::size_t>(index)];
+    const ui::KeyFace& key = ui::FaceOf(index);
     setObjectName(QStringLiteral("imgKey%1").arg(index));
     resize(TwipsToPixels(key.WidthTwips), TwipsToPixels(key.HeightTwips));
     setFocusPolicy(Qt::NoFocus);

@@ -14,7 +14,6 @@
 #include "Twips.h"
 #include "VersionInfo.h"
 #include "WindowReSize.h"
-#include "engine/KeyTable.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "Twips.h"
 #include "WindowPlacement.h"
 #include "WindowReSize.h"
-#include "engine/KeyTable.h"
+#include "ui/KeyFaces.h"
 #include "ui/SingleInstance.h"
 
 #include <QGuiApplication>
@@ -57,7 +57,10 @@ bool StartUp(MainWindow& window, ui::InstanceLock& instance) {
     }
     const SavedSettings saved = LoadSettings(window.Services().Folders);
     LayoutKeys(window, QPoint(saved.WindowLeft, saved.WindowTop));
-    window.Start({saved.WindowTop, saved.WindowLeft, saved.DisplaySystem, saved.PointPosition});
+    window.Start({.WindowTop = saved.WindowTop,
+                  .WindowLeft = saved.WindowLeft,
+                  .DisplaySystem = saved.DisplaySystem,
+                  .PointPosition = saved.PointPosition});
     window.show();
     return true;
 }
@@ -82,8 +85,8 @@ void LayoutKeys(MainWindow& window, QPoint savedTwips) {
         key.show();
     }
     for (std::int16_t i = 0; i < KeyCount; ++i) {
-        window.Key(i).SetReleasedToolTip(QString::fromStdU16String(
-            std::u16string(KeyTable[static_cast<std::size_t>(i)].ToolTip)));
+        window.Key(i).SetReleasedToolTip(
+            QString::fromStdU16String(std::u16string(ui::FaceOf(i).ToolTip)));
     }
     const KeyPicture& last = window.Key(KeyPoint);
     SetClientHeight(window, static_cast<int>(std::lround(Top(last) + Height(last) + 120)));
@@ -101,8 +104,10 @@ void ShutDown(MainWindow& window) {
     } catch (...) {
     }
     const CalcState& state = window.Engine().State();
-    const SavedSettings current{state.WindowTop, state.WindowLeft, state.DisplaySystem,
-                                state.PointPosition};
+    const SavedSettings current{.WindowTop = state.WindowTop,
+                                .WindowLeft = state.WindowLeft,
+                                .DisplaySystem = state.DisplaySystem,
+                                .PointPosition = state.PointPosition};
     // Where the platform tells no position, the loaded one is kept, as for a minimised window.
     std::optional<WindowPosition> normal;
     if (PlatformReportsWindowPosition() && !window.isMinimized() && !window.isMaximized() &&

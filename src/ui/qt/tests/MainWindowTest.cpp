@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, EveryElementStandsAtItsTwipPositionAfterStartUp) {
     const int columns[] = {120, 660, 1200, 1740, 2280, 2820, 3360};
     const int rows[] = {540, 960, 1380, 1800};
     for (std::int16_t i = 0; i < KeyCount; ++i) {
-        const KeyInfo& key = KeyTable[static_cast<std::size_t>(i)];
+        const ui::KeyFace& key = ui::FaceOf(i);
         EXPECT_EQ(window.Key(i).geometry(),
                   Twips(columns[i % 7], rows[i / 7], key.WidthTwips, key.HeightTwips))
             << "key " << i;
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, TheErrorMarkCoversTheIndicatorsUntilReset) {
 TEST_F(MainWindowTest, KeysCarryTheirTooltips) {
     MainWindow& window = Started();
     for (std::int16_t i = 0; i < KeyCount; ++i) {
-        const KeyInfo& key = KeyTable[static_cast<std::size_t>(i)];
+        const ui::KeyFace& key = ui::FaceOf(i);
         EXPECT_EQ(window.Key(i).toolTip().toStdU16String(), key.ToolTip) << "key " << i;
     }
     EXPECT_EQ(window.Key(KeySeparator).toolTip(),
