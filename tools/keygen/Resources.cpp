@@ -6,8 +6,8 @@
 #include "KeyPicture.h"
 #include "PngFile.h"
 #include "engine/KeyTable.h"
+#include "ui/KeypadLayout.h"
 
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -44,13 +44,9 @@ std::string QrcText() {
 
 } // namespace
 
+// Named as the program looks for them.
 std::string KeyFileName(int key, bool pressed, int scale) {
-    char name[24];
-    if (scale == 1)
-        std::snprintf(name, sizeof name, "%s_%02d.png", pressed ? "on" : "off", key);
-    else
-        std::snprintf(name, sizeof name, "%s_%02d@%dx.png", pressed ? "on" : "off", key, scale);
-    return name;
+    return mirtaz::ui::KeyPictureFile(static_cast<std::int16_t>(key), pressed, scale);
 }
 
 Picture DrawKeyPicture(int key, bool pressed, int scale) {
