@@ -1,12 +1,12 @@
-// A main window with stand-in services and settings in a temporary folder.
+// A main window of the Qt shell with stand-in services and settings in a temporary folder; its
+// clipboard is a recording one unless a test hands it another before the window is made.
 #pragma once
 
 #include "FakeServices.h"
 #include "Keypad.h"
 #include "MainWindow.h"
-#include "StartUp.h"
+#include "QtText.h"
 #include "TempFolders.h"
-#include "Twips.h"
 #include "ui/KeyFaces.h"
 #include "ui/SingleInstance.h"
 
@@ -26,8 +26,14 @@
 
 namespace mirtaz::qt::testing {
 
-inline QString Q(const char16_t* text) {
-    return QString::fromUtf16(text);
+using ui::testing::FakeInstance;
+using ui::testing::RecordingClipboard;
+using ui::testing::RecordingLauncher;
+using ui::testing::RecordingMessages;
+using ui::testing::ScriptedClipboard;
+
+inline QString Q(std::u16string_view text) {
+    return ToQString(text);
 }
 
 using TempFolders = mirtaz::testing::TempFolders;
@@ -50,16 +56,19 @@ protected:
         return all;
     }
 
+    // The clipboard the window will use (the real one, one that fails); before Window().
+    void UseClipboard(ui::ClipboardService& other) { clipboardInUse = &other; }
+
     MainWindow& Window() {
         if (!window) {
             window = std::make_unique<MainWindow>(
-                MainWindowServices{clipboard, messages, launcher, folders});
+                ui::SessionServices{*clipboardInUse, messages, launcher, folders});
         }
         return *window;
     }
     MainWindow& Started() {
         FakeInstance alone(true);
-        EXPECT_TRUE(StartUp(Window(), alone));
+        EXPECT_TRUE(Window().Session().StartUp(alone));
         return *window;
     }
 
@@ -84,6 +93,7 @@ protected:
     }
 
     RecordingClipboard clipboard;
+    ui::ClipboardService* clipboardInUse = &clipboard;
     RecordingMessages messages;
     RecordingLauncher launcher;
     TempFolders folders;

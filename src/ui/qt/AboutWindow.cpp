@@ -2,9 +2,8 @@
 
 #include "AppIcon.h"
 #include "Fonts.h"
-#include "Twips.h"
-#include "VersionInfo.h"
-#include "text/CoreText.h"
+#include "QtText.h"
+#include "ui/AboutContent.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,22 +21,7 @@ namespace mirtaz::qt {
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("ミルタズ バージョン情報");
-// The release date is fixed text; it does not follow the version numbers.
-const QString ReleaseDate = QStringLiteral("2008/01/21");
-const QString FreeSoftwareSentence = QStringLiteral(
-    "このアプリケーションはフリーソフトウェアですが、作者は著作権を放棄していません。");
-const QString ContactHeading = QStringLiteral("連絡先");
-const QString AuthorName = QStringLiteral("ミルタズ開発チーム");
-const QString AuthorMail = QStringLiteral("mirtaz@example.org");
-
-constexpr int ClientWidth = 5010;
-constexpr int ClientHeight = 2955;
-constexpr double CommentPoints = 9;
-
-QString FromU16(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+const ui::AboutDesign& Design = ui::AboutLayout;
 
 // The icon the program set for all its windows, else the one it carries.
 QIcon AboutIcon() {
@@ -46,11 +30,11 @@ QIcon AboutIcon() {
 }
 
 // Labels are opaque in the button-face colour; the title alone is drawn in black.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+QLabel* MakeLabel(QWidget* parent, const ui::AboutElement& element, std::u16string_view text,
                   const QColor& color) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
+    auto* label = new QLabel(ToQString(text), parent);
+    label->setObjectName(QLatin1String(element.Name.data(), element.Name.size()));
+    label->setFont(DesignFont(element.Font));
     label->setAutoFillBackground(true);
     label->setMargin(0);
     QPalette palette = label->palette();
@@ -62,21 +46,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 } // namespace
 
-QString AboutVersionLine() {
-    return QStringLiteral("Ver. ") + FromU16(VersionText()) + QStringLiteral(" - ") + ReleaseDate;
-}
-
-QString AboutCommentText() {
-    const QStringList lines{FromU16(version::Copyright),
-                            FromU16(version::Company),
-                            QString(),
-                            FreeSoftwareSentence,
-                            QString(),
-                            ContactHeading,
-                            AuthorName + QLatin1Char(' ') + AuthorMail};
-    return lines.join(QStringLiteral("\r\n"));
-}
-
 // An ordinary top-level window, not a dialog: a dialog without a parent is made transient for the
 // whole program on X11, and window managers then keep it above the main window.
 AboutWindow::AboutWindow()
@@ -85,10 +54,10 @@ AboutWindow::AboutWindow()
                            Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("fAbout"));
-    setWindowTitle(WindowCaption);
+    setWindowTitle(ToQString(ui::AboutCaption));
     const QIcon icon = AboutIcon();
     setWindowIcon(icon);
-    setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
+    setFixedSize(ui::TwipsToPixels(Design.Client.Width), ui::TwipsToPixels(Design.Client.Height));
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -96,33 +65,31 @@ AboutWindow::AboutWindow()
     setAutoFillBackground(true);
 
     // Created first so that it leads the focus order.
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(ToQString(ui::AboutOk), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(TwipsRect(3540, 2520, 1380, 345));
+    cmdOK_->setGeometry(ToQRect(Design.Ok.Place));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
 
     const QColor buttonText = palette.color(QPalette::ButtonText);
 
-    lblTitle_ = MakeLabel(this, "lblTitle", FromU16(version::Description), ProportionalFont(20.25),
-                          Qt::black);
-    lblTitle_->move(TwipsToPixels(210), TwipsToPixels(240));
+    lblTitle_ = MakeLabel(this, Design.Title, ui::AboutTitle, Qt::black);
+    lblTitle_->move(ToQRect(Design.Title.Place).topLeft());
     lblTitle_->adjustSize();
 
-    lblTitleKana_ = MakeLabel(this, "lblTitleKana", FromU16(version::ProductName),
-                              ProportionalFont(12), buttonText);
-    lblTitleKana_->move(TwipsToPixels(2340), TwipsToPixels(420));
+    lblTitleKana_ = MakeLabel(this, Design.TitleKana, ui::AboutTitleKana, buttonText);
+    lblTitleKana_->move(ToQRect(Design.TitleKana.Place).topLeft());
     lblTitleKana_->adjustSize();
 
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName(QStringLiteral("picIcon"));
-    picIcon_->setGeometry(TwipsRect(4320, 240, 480, 480));
+    picIcon_->setGeometry(ToQRect(Design.Icon.Place));
     picIcon_->setPixmap(icon.pixmap(picIcon_->size()));
 
     txtComment_ = new QTextEdit(this);
     txtComment_->setObjectName(QStringLiteral("txtComment"));
-    txtComment_->setGeometry(TwipsRect(210, 780, 4620, 1470));
-    txtComment_->setFont(FixedFont(CommentPoints));
+    txtComment_->setGeometry(ToQRect(Design.Comment.Place));
+    txtComment_->setFont(DesignFont(Design.Comment.Font));
     txtComment_->setFrameShape(QFrame::NoFrame);
     txtComment_->setReadOnly(true);
     txtComment_->setAcceptRichText(false);
@@ -138,17 +105,18 @@ AboutWindow::AboutWindow()
     txtComment_->setPalette(commentPalette);
     // The text box breaks lines at each CR LF pair.
     txtComment_->setPlainText(
-        AboutCommentText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ToQString(ui::AboutCommentText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // Lines one character cell apart, as the design face sets them: eight lines (the sentence
     // wraps once) fill the box without a scroll bar.
     QTextBlockFormat lineSpacing;
-    lineSpacing.setLineHeight(TwipsToPixels(CommentPoints * 20), QTextBlockFormat::FixedHeight);
+    lineSpacing.setLineHeight(ui::FontPixels(Design.Comment.Font.Points),
+                              QTextBlockFormat::FixedHeight);
     QTextCursor all(txtComment_->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lineSpacing);
 
-    lblVer_ = MakeLabel(this, "lblVer", AboutVersionLine(), ProportionalFont(9.75), buttonText);
-    lblVer_->setGeometry(TwipsRect(120, 2550, 3360, 195));
+    lblVer_ = MakeLabel(this, Design.Version, ui::AboutVersionLine(), buttonText);
+    lblVer_->setGeometry(ToQRect(Design.Version.Place));
     lblVer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     setTabOrder(cmdOK_, txtComment_);
@@ -161,8 +129,8 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
-    const QRect highlight = TwipsRect(75, 75, 4890, 2370);
-    const QRect shadow = TwipsRect(60, 60, 4890, 2370);
+    const QRect highlight = ToQRect(Design.HighlightFrame);
+    const QRect shadow = ToQRect(Design.ShadowFrame);
     painter.setPen(QPen(palette().color(QPalette::Light), 0));
     painter.drawRect(highlight.adjusted(0, 0, -1, -1));
     painter.setPen(QPen(palette().color(QPalette::Dark), 0));

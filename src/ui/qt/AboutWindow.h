@@ -10,15 +10,9 @@ class QPushButton;
 
 namespace mirtaz::qt {
 
-// "Ver. 3.13.38 - 2008/01/21": the version line of lblVer.
-QString AboutVersionLine();
-// The seven lines of txtComment joined by CR LF: copyright, company, an empty line, the free
-// software sentence, an empty line, the contact heading and the author line.
-QString AboutCommentText();
-
-// The About window: modeless, without owner, fixed size, deleted when it closes. Its elements
-// carry their design names as object names (lblTitle, lblTitleKana, picIcon, txtComment,
-// lblVer, cmdOK).
+// The About window, built from the layer's texts and layout (ui/AboutContent.h): modeless,
+// without owner, fixed size, deleted when it closes. Its elements carry their design names as
+// object names (lblTitle, lblTitleKana, picIcon, txtComment, lblVer, cmdOK).
 class AboutWindow final : public QDialog {
     Q_OBJECT
 

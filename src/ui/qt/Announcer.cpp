@@ -31,9 +31,6 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::Announce(const QString& message) {
-    if (message == message_) {
-        return;
-    }
     message_ = message;
     hide();
     show();

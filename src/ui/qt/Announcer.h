@@ -15,7 +15,7 @@ public:
     explicit Announcer(QWidget* parent);
 
     const QString& Message() const { return message_; }
-    // Shows `message` as a new notification; the same message again says nothing.
+    // Shows `message` as a new notification (the session announces only what changed).
     void Announce(const QString& message);
 
 private:

@@ -1,20 +1,12 @@
 // Reading the system clipboard's plain text, telling a clipboard with nothing to paste from an
-// owner that did not deliver. Each platform reads in its own file.
+// owner that did not deliver (ui::ClipboardText). Each platform reads in its own file.
 #pragma once
 
-#include <QString>
+#include "ui/Services.h"
 
 namespace mirtaz::qt {
 
-struct ClipboardText {
-    enum class Result {
-        Text,         // `text` is what the owner sent
-        Nothing,      // no owner, or no text among the formats it offers: an empty paste
-        NotDelivered, // the owner offered text and then sent none, sent no text, or fell silent
-    };
-    Result result = Result::Nothing;
-    QString text;
-};
+using ui::ClipboardText;
 
 // The clipboard's plain text. An owner that shows no sign of life for 1.5 s (on Wayland Qt's own
 // second) has not delivered; a transfer that keeps delivering is read to its end. While it

@@ -11,7 +11,7 @@ ClipboardText ReadQtClipboardText() {
     if (data == nullptr || !data->hasText()) {
         return {};
     }
-    return {ClipboardText::Result::Text, data->text()};
+    return {ClipboardText::Result::Text, data->text().toStdU16String()};
 }
 
 } // namespace mirtaz::qt

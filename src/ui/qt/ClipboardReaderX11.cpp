@@ -284,9 +284,9 @@ ClipboardText ReadX11ClipboardText() {
         return Undelivered();
     }
     const auto size = static_cast<qsizetype>(bytes->size());
-    return {ClipboardText::Result::Text, target == x.Atom(String)
-                                             ? QString::fromLatin1(bytes->data(), size)
-                                             : QString::fromUtf8(bytes->data(), size)};
+    const QString text = target == x.Atom(String) ? QString::fromLatin1(bytes->data(), size)
+                                                  : QString::fromUtf8(bytes->data(), size);
+    return {ClipboardText::Result::Text, text.toStdU16String()};
 }
 
 } // namespace mirtaz::qt

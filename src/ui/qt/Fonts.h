@@ -1,15 +1,14 @@
-// The three Japanese faces of the design, with substitutes where they are missing.
+// The design's fonts as Qt's: the first face of the layer's list that this desktop has.
 #pragma once
+
+#include "ui/FontFaces.h"
 
 #include <QFont>
 
 namespace mirtaz::qt {
 
-// "ＭＳ ゴシック", fixed pitch; else IPAGothic, Noto Sans CJK JP, the system's monospace.
-QFont FixedFont(double points);
-// "ＭＳ Ｐゴシック", proportional; else IPAPGothic, Noto Sans CJK JP, the system's sans.
-QFont ProportionalFont(double points);
-// "MS UI Gothic"; else IPAPGothic, Noto Sans CJK JP, the system's sans.
-QFont UiFont(double points);
+// The face chosen by ui::FaceNames, else the system's fixed or general face, at
+// ui::FontPixels(points), normal weight, not italic.
+QFont DesignFont(const ui::FontChoice& choice);
 
 } // namespace mirtaz::qt

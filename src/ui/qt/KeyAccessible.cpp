@@ -1,7 +1,8 @@
 #include "KeyAccessible.h"
 
 #include "Keypad.h"
-#include "ui/KeyFaces.h"
+#include "QtText.h"
+#include "ui/Accessible.h"
 
 #include <QAccessibleWidget>
 
@@ -17,12 +18,9 @@ public:
         const std::int16_t index = Key()->Index();
         switch (t) {
         case QAccessible::Name:
-            return KeyFunctionName(index);
-        case QAccessible::Description: {
-            // The face only where it tells more than the name ("AC" beside "リセット").
-            const QString face = QString::fromStdU16String(std::u16string(ui::FaceOf(index).Face));
-            return face == KeyFunctionName(index) ? QString() : face;
-        }
+            return ToQString(ui::KeyFunctionName(index));
+        case QAccessible::Description:
+            return ToQString(ui::KeyDescription(index));
         default:
             return QAccessibleWidget::text(t);
         }
@@ -49,14 +47,6 @@ private:
 };
 
 } // namespace
-
-QString KeyFunctionName(std::int16_t index) {
-    const QString toolTip = QString::fromStdU16String(std::u16string(ui::FaceOf(index).ToolTip));
-    if (toolTip.startsWith(u'[')) {
-        return toolTip.mid(1, toolTip.indexOf(u']') - 1).trimmed();
-    }
-    return toolTip.left(toolTip.indexOf(QStringLiteral(" ["))).trimmed();
-}
 
 QAccessibleInterface* KeyAccessibleFactory(const QString&, QObject* object) {
     if (auto* key = qobject_cast<KeyPicture*>(object)) {

@@ -1,7 +1,7 @@
 #include "Keypad.h"
 
 #include "KeyPictures.h"
-#include "Twips.h"
+#include "QtText.h"
 #include "ui/KeyFaces.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ namespace mirtaz::qt {
 KeyPicture::KeyPicture(std::int16_t index, QWidget* parent) : QWidget(parent), index_(index) {
     const ui::KeyFace& key = ui::FaceOf(index);
     setObjectName(QStringLiteral("imgKey%1").arg(index));
-    resize(TwipsToPixels(key.WidthTwips), TwipsToPixels(key.HeightTwips));
+    resize(ui::TwipsToPixels(key.WidthTwips), ui::TwipsToPixels(key.HeightTwips));
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -29,9 +29,7 @@ void KeyPicture::SetReleasedToolTip(const QString& text) {
 }
 
 void KeyPicture::Click() {
-    if (!pressed_) {
-        emit Pressed(index_);
-    }
+    emit Pressed(index_);
     emit Released(index_);
 }
 
@@ -62,9 +60,7 @@ void KeyPicture::paintEvent(QPaintEvent*) {
 
 void KeyPicture::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (!pressed_) {
-        emit Pressed(index_);
-    }
+    emit Pressed(index_);
 }
 
 // A double-click's second press arrives only as the double-click, so it counts as a press.

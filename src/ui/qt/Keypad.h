@@ -1,5 +1,5 @@
-// The keypad's picture keys: each shows its released or its pressed picture and reports mouse
-// presses and releases with its key index.
+// The keypad's picture keys: each shows its released or its pressed picture, as the session
+// tells the window, and reports mouse presses and releases with its key index to it.
 #pragma once
 
 #include <QPixmap>
@@ -22,11 +22,11 @@ public:
     // The released picture's tooltip; the pressed picture has none.
     void SetReleasedToolTip(const QString& text);
     // A press and release that come from no mouse (an assistive technology's press action):
-    // the same signals, so the same path into the engine.
+    // the same signals, so the same path into the session.
     void Click();
 
 signals:
-    // A button went down (or a double-click's second press came) on the released picture.
+    // A button went down (or a double-click's second press came) on the picture.
     void Pressed(std::int16_t index);
     // A button went up, ending a press that began on this key, wherever the pointer is now.
     void Released(std::int16_t index);

@@ -1,49 +1,71 @@
 #include "MainWindow.h"
 
 #include "Announcer.h"
-#include "EditCommands.h"
 #include "Fonts.h"
-#include "HelpCommand.h"
 #include "KeyAccessible.h"
 #include "KeyboardTranslation.h"
 #include "Keypad.h"
 #include "NormalState.h"
 #include "PanelAccessible.h"
-#include "PanelLabel.h"
-#include "StartUp.h"
-#include "Twips.h"
-#include "VersionInfo.h"
+#include "QtText.h"
+#include "WindowPlacement.h"
 #include "WindowReSize.h"
+#include "ui/KeyFaces.h"
+#include "ui/KeypadLayout.h"
+#include "ui/Menus.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+
+#include <map>
 
 namespace mirtaz::qt {
 
 namespace {
 
-QString Text(std::u16string_view text) {
-    return QString::fromStdU16String(std::u16string(text));
+QString ObjectName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-constexpr int DesignClientWidth = 4440; // twips; start-up gives the client area its real size
-constexpr int DesignClientHeight = 5100;
+Qt::Alignment QtAlignment(ui::Alignment alignment) {
+    switch (alignment) {
+    case ui::Alignment::Left:
+        return Qt::AlignLeft;
+    case ui::Alignment::Centre:
+        return Qt::AlignHCenter;
+    case ui::Alignment::Right:
+        break;
+    }
+    return Qt::AlignRight;
+}
+
+// Filled with the window-background colour, as the panel's strip and labels are.
+void FillWithWindowBackground(QWidget& widget) {
+    widget.setAutoFillBackground(true);
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
+    widget.setPalette(colours);
+}
+
+ui::PixelRect ToPixelRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+MainWindow::MainWindow(ui::SessionServices services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      services_(services) {
+      session_(*this, services) {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(Text(version::Description));
-    setFont(UiFont(9));
+    setWindowTitle(ToQString(ui::MainWindowCaption));
+    setFont(DesignFont(ui::MainWindowFont));
     setFocusPolicy(Qt::NoFocus);
     KeepNormalState(*this);
     // Installing a factory twice keeps one.
@@ -67,139 +89,114 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     // Laid out, and so measurable, before the window is first shown.
     client_->show();
 
-    BuildPanel();
+    auto* shapeDisp = new QWidget(client_);
+    shapeDisp->setObjectName(QStringLiteral("shapeDisp"));
+    shapeDisp->setGeometry(ToQRect(ui::DisplayStrip));
+    FillWithWindowBackground(*shapeDisp);
+    shapeDisp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    BuildLabels(false);
     BuildKeys();
+    BuildLabels(true);
     BuildMenus();
-    SetClientHeight(*this, DesignClientHeight);
-    SetClientWidth(*this, DesignClientWidth);
-    ShowDisplayState();
+    qt::SetClientHeight(*this, ui::DesignClientSize.Height);
+    qt::SetClientWidth(*this, ui::DesignClientSize.Width);
+    session_.ShowState();
 
     // A session that ends without closing the window still saves.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ShutDownOnce(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { session_.ShutDown(); });
 }
 
 MainWindow::~MainWindow() = default;
 
-PanelLabel* MainWindow::AddLabel(const char* name, QRect twips, Qt::Alignment alignment,
-                                 double points) {
-    auto* label = new PanelLabel(PanelLabelName(name), client_);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setFont(FixedFont(points));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(false);
-    label->setFocusPolicy(Qt::NoFocus);
-    // Opaque: the window-background colour behind button-text coloured text.
-    label->setAutoFillBackground(true);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
-    label->setPalette(colours);
-    return label;
-}
-
-void MainWindow::BuildPanel() {
-    // Created bottom-up: a later sibling lies above an earlier one.
-    auto* shapeDisp = new QWidget(client_);
-    shapeDisp->setObjectName(QStringLiteral("shapeDisp"));
-    shapeDisp->setGeometry(TwipsRect(180, 0, 3570, 420));
-    shapeDisp->setAutoFillBackground(true);
-    QPalette fill = shapeDisp->palette();
-    fill.setColor(QPalette::Window, fill.color(QPalette::Base));
-    shapeDisp->setPalette(fill);
-    shapeDisp->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    lblMode_ = AddLabel("lblMode", {240, 210, 180, 180}, Qt::AlignLeft, 9);
-    lblPosition_ = AddLabel("lblPosition", {240, 30, 180, 180}, Qt::AlignLeft, 9);
-    lblDisp_ = AddLabel("lblDisp", {480, 30, 2940, 360}, Qt::AlignRight, 18);
-    lblMemory_ = AddLabel("lblMemory", {3480, 30, 195, 180}, Qt::AlignHCenter, 9);
-    lblStatus_ = AddLabel("lblStatus", {3480, 210, 195, 180}, Qt::AlignHCenter, 9);
-    // Only the display has a tooltip; the others let the mouse through to the window.
-    for (PanelLabel* label : {lblMode_, lblPosition_, lblMemory_, lblStatus_}) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+void MainWindow::BuildLabels(bool aboveKeys) {
+    for (std::size_t i = 0; i < ui::PanelLabels.size(); ++i) {
+        const ui::LabelDesign& design = ui::PanelLabels[i];
+        if (design.AboveKeys != aboveKeys) {
+            continue;
+        }
+        auto* label = new PanelLabel(ToQString(design.AccessibleName), client_);
+        label->setObjectName(ObjectName(design.Name));
+        label->setGeometry(ToQRect(design.Place));
+        label->setAlignment(QtAlignment(design.Align) | Qt::AlignTop);
+        label->setFont(DesignFont(design.Font));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setFocusPolicy(Qt::NoFocus);
+        FillWithWindowBackground(*label);
+        // A label without a tooltip lets the mouse through to the window.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents, design.ToolTip == nullptr);
+        labels_[i] = label;
     }
 }
 
 void MainWindow::BuildKeys() {
     for (std::int16_t i = 0; i < KeyCount; ++i) {
         auto* key = new KeyPicture(i, client_);
-        // As designed: four rows from 840 twips down, moved into the grid at start-up.
-        key->move(TwipsToPixels(120 + 540 * (i % 7)), TwipsToPixels(840 + 420 * (i / 7)));
-        connect(key, &KeyPicture::Pressed, this, &MainWindow::PressKey);
-        connect(key, &KeyPicture::Released, this, [this] { ShowKeysUp(); });
+        key->move(ToQPoint(ui::DesignKeyCorner(i)));
+        connect(key, &KeyPicture::Pressed, this,
+                [this](std::int16_t k) { session_.MousePress(k); });
+        connect(key, &KeyPicture::Released, this, [this] { session_.MouseRelease(); });
         keys_[static_cast<std::size_t>(i)] = key;
     }
-    // The error mark lies above everything, covering the base and unit indicators.
-    lblErr_ = AddLabel("lblErr", {240, 30, 180, 360}, Qt::AlignHCenter, 18);
-    lblErr_->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-QAction* MainWindow::AddCommand(QMenu* menu, const char* name, const QString& caption,
-                                const QKeySequence& shortcut, void (MainWindow::*command)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, command);
-    return action;
-}
-
-QAction* MainWindow::AddNotationCommand(QMenu* menu, const char* name, const QString& caption,
-                                        const QKeySequence& shortcut,
-                                        void (Calculator::*operation)(std::int16_t),
-                                        std::int16_t argument) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, operation, argument] {
-        Act([operation, argument](Calculator& calculator) { (calculator.*operation)(argument); });
-    });
-    return action;
 }
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     // The window's own font is inherited by nothing; the menus keep the system's.
     bar->setFont(QApplication::font("QMenuBar"));
-
-    QMenu* mnuEdit = bar->addMenu(QStringLiteral("編集(&E)"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    AddCommand(mnuEdit, "mnuCopy", QStringLiteral("コピー(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C),
-               &MainWindow::Copy);
-    AddCommand(mnuEdit, "mnuPaste", QStringLiteral("貼り付け(&P)"),
-               QKeySequence(Qt::CTRL | Qt::Key_V), &MainWindow::Paste);
-
-    QMenu* mnuMode = bar->addMenu(QStringLiteral("動作モード(&M)"));
-    mnuMode->setObjectName(QStringLiteral("mnuMode"));
-    QMenu* mnuNotation = mnuMode->addMenu(QString::fromUtf16(NotationMenuCaption));
-    mnuNotation->setObjectName(QStringLiteral("mnuNotation"));
-    mnu60_ = AddNotationCommand(mnuNotation, "mnu60", QStringLiteral("60進数(&S)"),
-                                QKeySequence(Qt::Key_F8), &Calculator::SetDisplaySystem, 60);
-    mnu12_ = AddNotationCommand(mnuNotation, "mnu12", QStringLiteral("12進数(&T)"),
-                                QKeySequence(Qt::Key_F7), &Calculator::SetDisplaySystem, 12);
-    mnu10_ = AddNotationCommand(mnuNotation, "mnu10", QStringLiteral("10進数(&D)"),
-                                QKeySequence(Qt::Key_F6), &Calculator::SetDisplaySystem, 10);
-    QMenu* mnuPoint = mnuMode->addMenu(QString::fromUtf16(PointMenuCaption));
-    mnuPoint->setObjectName(QStringLiteral("mnuPoint"));
-    mnuDeg_ = AddNotationCommand(mnuPoint, "mnuDeg", QStringLiteral("10進1=1度(&D)"),
-                                 QKeySequence(Qt::Key_F2), &Calculator::SetPointPosition, 2);
-    mnuMin_ = AddNotationCommand(mnuPoint, "mnuMin", QStringLiteral("10進1=1分(&M)"),
-                                 QKeySequence(Qt::Key_F3), &Calculator::SetPointPosition, 1);
-    mnuSec_ = AddNotationCommand(mnuPoint, "mnuSec", QStringLiteral("10進1=1秒(&S)"),
-                                 QKeySequence(Qt::Key_F4), &Calculator::SetPointPosition, 0);
-
-    QMenu* mnuHelpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuHelpMenu->setObjectName(QStringLiteral("mnuHelpMenu"));
-    AddCommand(mnuHelpMenu, "mnuHelp", QStringLiteral("ヘルプ(&H)"), QKeySequence(Qt::Key_F1),
-               &MainWindow::Help);
-    AddCommand(mnuHelpMenu, "mnuAbout", QStringLiteral("バージョン情報(&A)"), QKeySequence(),
-               &MainWindow::ShowAbout);
+    std::map<std::string_view, QMenu*> menus;
+    for (const ui::MenuItem& item : ui::MenuTree) {
+        QMenu* parent = item.Parent.empty() ? nullptr : menus.at(item.Parent);
+        const QString caption = ToQString(item.Caption);
+        if (item.Command == ui::MenuCommand::OpenMenu) {
+            QMenu* menu = parent != nullptr ? parent->addMenu(caption) : bar->addMenu(caption);
+            menu->setObjectName(ObjectName(item.Name));
+            menus[item.Name] = menu;
+            continue;
+        }
+        QAction* action = parent != nullptr ? parent->addAction(caption) : bar->addAction(caption);
+        action->setObjectName(ObjectName(item.Name));
+        action->setShortcut(QKeySequence::fromString(ToQString(ui::ShortcutText(item.Key)),
+                                                     QKeySequence::PortableText));
+        if (item.CheckedBy != nullptr) {
+            action->setCheckable(true);
+            checkMarks_.emplace_back(&item, action);
+        }
+        connect(action, &QAction::triggered, this, [this, &item] { session_.Choose(item); });
+    }
 }
 
-void MainWindow::ShowKeyDown(std::int16_t k) {
-    keys_.at(static_cast<std::size_t>(k))->ShowPressed(true);
+PanelLabel& MainWindow::Label(const ui::LabelDesign& label) {
+    return *labels_.at(static_cast<std::size_t>(&label - ui::PanelLabels.data()));
+}
+
+void MainWindow::ShowCaption(const ui::LabelDesign& label, std::u16string_view caption) {
+    Label(label).ShowText(ToQString(caption));
+}
+
+void MainWindow::ShowToolTip(const ui::LabelDesign& label, std::u16string_view text) {
+    Label(label).setToolTip(ToQString(text));
+}
+
+void MainWindow::ShowLabel(const ui::LabelDesign& label, bool visible) {
+    Label(label).setVisible(visible);
+}
+
+void MainWindow::ShowCheckMark(const ui::MenuItem& item, bool checked) {
+    for (const auto& [shown, action] : checkMarks_) {
+        if (shown == &item) {
+            action->setChecked(checked);
+        }
+    }
+}
+
+void MainWindow::Announce(std::u16string_view text) {
+    announcer_->Announce(ToQString(text));
+}
+
+void MainWindow::ShowKeyDown(std::int16_t key) {
+    Key(key).ShowPressed(true);
 }
 
 void MainWindow::ShowKeysUp() {
@@ -208,80 +205,80 @@ void MainWindow::ShowKeysUp() {
     }
 }
 
-void MainWindow::ShowDisplayState() {
-    const DisplayState& display = calculator_.Display();
-    lblDisp_->ShowText(Text(display.lblDisp));
-    lblDisp_->setToolTip(Text(display.lblDispToolTip));
-    lblErr_->ShowText(Text(display.lblErr));
-    lblErr_->setVisible(display.lblErrVisible);
-    lblStatus_->ShowText(Text(display.lblStatus));
-    lblMemory_->ShowText(Text(display.lblMemory));
-    lblMode_->ShowText(Text(display.lblMode));
-    lblPosition_->ShowText(Text(display.lblPosition));
-    announcer_->Announce(SpokenDisplay(display));
-    mnu60_->setChecked(display.mnu60);
-    mnu12_->setChecked(display.mnu12);
-    mnu10_->setChecked(display.mnu10);
-    mnuDeg_->setChecked(display.mnuDeg);
-    mnuMin_->setChecked(display.mnuMin);
-    mnuSec_->setChecked(display.mnuSec);
+void MainWindow::PlaceKey(std::int16_t key, const ui::TwipsRect& place) {
+    KeyPicture& picture = Key(key);
+    picture.move(ToQRect(place).topLeft());
+    picture.ShowPressed(false);
+    picture.show();
 }
 
-void MainWindow::PressKey(std::int16_t index) {
-    ShowKeyDown(index);
-    Act([index](Calculator& calculator) { calculator.Press(index); });
+void MainWindow::SetKeyToolTip(std::int16_t key, std::u16string_view text) {
+    Key(key).SetReleasedToolTip(ToQString(text));
+}
+
+void MainWindow::SetClientHeight(int twips) {
+    qt::SetClientHeight(*this, twips);
+}
+
+void MainWindow::SetClientWidth(int twips) {
+    qt::SetClientWidth(*this, twips);
+}
+
+ui::WindowFrame MainWindow::Frame() const {
+    ui::WindowFrame frame{ToPixelRect(frameGeometry())};
+    if (isMinimized()) {
+        frame.State = ui::WindowState::Minimised;
+    } else if (isFullScreen()) {
+        frame.State = ui::WindowState::FullScreen;
+    } else if (isMaximized()) {
+        frame.State = ui::WindowState::Maximised;
+    }
+    frame.PositionKnown = PlatformReportsWindowPosition();
+    return frame;
+}
+
+std::vector<ui::ScreenArea> MainWindow::Screens() const {
+    std::vector<ui::ScreenArea> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const ui::ScreenArea area{ToPixelRect(screen->geometry()),
+                                  ToPixelRect(screen->availableGeometry())};
+        areas.insert(screen == primary ? areas.begin() : areas.end(), area);
+    }
+    return areas;
+}
+
+void MainWindow::MoveWindow(ui::PixelPoint topLeft) {
+    move(topLeft.X, topLeft.Y);
+}
+
+void MainWindow::ShowWindow() {
+    show();
+}
+
+void MainWindow::OpenAbout() {
+    about_.Show();
+}
+
+void MainWindow::CloseAbout() {
+    about_.Close();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     const VirtualKey key = TranslateKey(*event);
-    std::int16_t index = -1;
-    // The map runs the notation combinations itself.
-    Act([&](Calculator& calculator) { index = calculator.MapKey(key.Code, key.Modifiers); });
-    if (index >= 0) {
-        PressKey(index);
-    }
+    session_.KeyDown(key.Code, key.Modifiers);
     // Menu shortcuts and access keys were handled before the event got here.
     event->accept();
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-    ShowKeysUp();
+    session_.KeyUp();
     event->accept();
-}
-
-void MainWindow::Copy() {
-    CopyDisplay(calculator_, services_.Clipboard, services_.Messages);
-}
-
-void MainWindow::Paste() {
-    Act([this](Calculator& calculator) {
-        PasteClipboard(calculator, services_.Clipboard, services_.Messages);
-    });
-}
-
-void MainWindow::Start(const StartSettings& loaded) {
-    Act([&loaded](Calculator& calculator) { calculator.StartUp(loaded); });
-}
-
-void MainWindow::Help() {
-    const std::filesystem::path folder = services_.Folders.ProgramFolder();
-    ShowHelp(services_.Launcher, QString::fromStdU16String(folder.u16string()), about_);
-}
-
-void MainWindow::ShowAbout() {
-    about_.Show();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    ShutDownOnce();
+    session_.ShutDown();
     event->accept();
-}
-
-void MainWindow::ShutDownOnce() {
-    if (!shutDown_) {
-        shutDown_ = true;
-        ShutDown(*this);
-    }
 }
 
 } // namespace mirtaz::qt

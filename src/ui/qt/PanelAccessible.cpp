@@ -4,25 +4,9 @@
 
 #include <QAccessibleWidget>
 
-#include <cstring>
-
 namespace mirtaz::qt {
 
 namespace {
-
-struct LabelName {
-    const char* ObjectName;
-    const char16_t* Name;
-};
-
-constexpr LabelName LabelNames[] = {
-    {"lblDisp", u"表示"},
-    {"lblErr", u"エラー"},
-    {"lblPosition", PointMenuCaption},
-    {"lblMode", NotationMenuCaption},
-    {"lblMemory", u"メモリー"},
-    {"lblStatus", u"演算"},
-};
 
 // Static text whose text is the caption; the name stays what the label is.
 class PanelLabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -71,22 +55,6 @@ private:
 };
 
 } // namespace
-
-QString PanelLabelName(const char* objectName) {
-    for (const LabelName& label : LabelNames) {
-        if (std::strcmp(label.ObjectName, objectName) == 0) {
-            return QString::fromUtf16(label.Name);
-        }
-    }
-    return {};
-}
-
-QString SpokenDisplay(const DisplayState& display) {
-    if (display.lblErrVisible) {
-        return PanelLabelName("lblErr") + u' ' + QString::fromStdU16String(display.lblErr);
-    }
-    return QString::fromStdU16String(display.lblDisp);
-}
 
 QAccessibleInterface* PanelLabelAccessibleFactory(const QString&, QObject* object) {
     if (auto* label = qobject_cast<PanelLabel*>(object)) {

@@ -1,6 +1,6 @@
 #include "WindowReSize.h"
 
-#include "Twips.h"
+#include "ui/Twips.h"
 
 #include <QLayout>
 #include <QMainWindow>
@@ -20,13 +20,13 @@ const QWidget& LaidOutClient(QMainWindow& window) {
 
 void SetClientHeight(QMainWindow& window, int heightTwips) {
     const int frame = window.height() - LaidOutClient(window).height();
-    window.setFixedHeight(frame + TwipsToPixels(heightTwips));
+    window.setFixedHeight(frame + ui::TwipsToPixels(heightTwips));
     LaidOutClient(window);
 }
 
 void SetClientWidth(QMainWindow& window, int widthTwips) {
     const int frame = window.width() - LaidOutClient(window).width();
-    window.setFixedWidth(frame + TwipsToPixels(widthTwips));
+    window.setFixedWidth(frame + ui::TwipsToPixels(widthTwips));
     LaidOutClient(window);
 }
 

@@ -1,11 +1,11 @@
 // Mirtaz: a calculator for degrees, minutes and seconds.
 #include "AppIcon.h"
 #include "MainWindow.h"
-#include "Services.h"
-#include "StartUp.h"
+#include "QtServices.h"
 #include "VersionInfo.h"
 #include "ui/PlatformFolders.h"
 #include "ui/SingleInstance.h"
+#include "ui/SystemLauncher.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,14 +19,14 @@ int main(int argc, char* argv[]) {
     mirtaz::ui::SystemInstanceLock instance;
     QtClipboardService clipboard;
     QtMessageService messages;
-    QtProgramLauncher launcher;
+    mirtaz::ui::SystemLauncher launcher;
     mirtaz::ui::PlatformFolders folders;
     MainWindow window({clipboard, messages, launcher, folders});
-    if (!StartUp(window, instance)) {
+    if (!window.Session().StartUp(instance)) {
         return 0;
     }
     // Every window's icon; the first frame does not need it, so it is decoded after.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
-    // The window's close runs ShutDown; closing the last window ends the program.
+    // The window's close shuts the session down; closing the last window ends the program.
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // The About window: its texts, its layout in twips, one window at a time, and closing it.
 #include "AboutWindow.h"
-#include "Twips.h"
+#include "QtText.h"
+#include "ui/AboutContent.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,21 +63,9 @@ TEST_F(AboutWindowTest, ShowsTheProgramsTitleAndVersion) {
     EXPECT_EQ(icon.toImage().pixelColor(16, 16), QColor(Qt::darkYellow)) << "the application icon";
 }
 
-TEST_F(AboutWindowTest, CommentHasSevenLinesFromTheVersionInformation) {
-    const QString comment = AboutCommentText();
-    EXPECT_EQ(comment.count(QStringLiteral("\r\n")), 6);
-    EXPECT_FALSE(comment.endsWith(QLatin1Char('\n')));
-    const QStringList lines = comment.split(QStringLiteral("\r\n"));
+TEST_F(AboutWindowTest, TheCommentBoxShowsTheSevenLinesAsLinesOfTheirOwn) {
+    const QStringList lines = ToQString(ui::AboutCommentText()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0], QStringLiteral("Copyright (C) 2008 Mirtaz Project"));
-    EXPECT_EQ(lines[1], QStringLiteral("Mirtaz Project"));
-    EXPECT_TRUE(lines[2].isEmpty());
-    EXPECT_FALSE(lines[3].isEmpty());
-    EXPECT_TRUE(lines[4].isEmpty());
-    EXPECT_EQ(lines[5], QStringLiteral("連絡先"));
-    EXPECT_EQ(lines[6].count(QLatin1Char(' ')), 1) << "name and address, one space between";
-
-    // The text box shows the seven lines as lines of its own.
     Opened();
     auto* text = Element<QTextEdit>("txtComment");
     EXPECT_EQ(text->document()->blockCount(), 7);
@@ -95,13 +84,13 @@ TEST_F(AboutWindowTest, ElementsLieWhereTheDesignPutsThem) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
 
-    EXPECT_EQ(Element<QWidget>("picIcon")->geometry(), TwipsRect(4320, 240, 480, 480));
-    EXPECT_EQ(Element<QWidget>("txtComment")->geometry(), TwipsRect(210, 780, 4620, 1470));
-    EXPECT_EQ(Element<QWidget>("lblVer")->geometry(), TwipsRect(120, 2550, 3360, 195));
-    EXPECT_EQ(Element<QWidget>("cmdOK")->geometry(), TwipsRect(3540, 2520, 1380, 345));
+    EXPECT_EQ(Element<QWidget>("picIcon")->geometry(), ToQRect({4320, 240, 480, 480}));
+    EXPECT_EQ(Element<QWidget>("txtComment")->geometry(), ToQRect({210, 780, 4620, 1470}));
+    EXPECT_EQ(Element<QWidget>("lblVer")->geometry(), ToQRect({120, 2550, 3360, 195}));
+    EXPECT_EQ(Element<QWidget>("cmdOK")->geometry(), ToQRect({3540, 2520, 1380, 345}));
     // The title labels take the size of their texts from their design corners.
-    EXPECT_EQ(Element<QWidget>("lblTitle")->pos(), TwipsRect(210, 240, 0, 0).topLeft());
-    EXPECT_EQ(Element<QWidget>("lblTitleKana")->pos(), TwipsRect(2340, 420, 0, 0).topLeft());
+    EXPECT_EQ(Element<QWidget>("lblTitle")->pos(), ToQRect({210, 240, 0, 0}).topLeft());
+    EXPECT_EQ(Element<QWidget>("lblTitleKana")->pos(), ToQRect({2340, 420, 0, 0}).topLeft());
     EXPECT_EQ(Element<QLabel>("lblTitle")->size(), Element<QLabel>("lblTitle")->sizeHint());
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -132,8 +132,8 @@ TEST_F(KeyboardTest, MenuShortcutsReachTheirCommands) {
     EXPECT_TRUE(Child<QAction>("mnuDeg").isChecked());
     Type({{Qt::Key_F8, None}, {Qt::Key_F4, None}, {Qt::Key_4, None}, {Qt::Key_2, None}});
     Type({{Qt::Key_C, Ctrl}});
-    EXPECT_EQ(clipboard.Text, Q(u"42"));
-    clipboard.Text = Q(u"1°30′");
+    EXPECT_EQ(clipboard.Text, u"42");
+    clipboard.Text = u"1°30′";
     Type({{Qt::Key_V, Ctrl}});
     EXPECT_EQ(Display(), Q(u"1'30'00"));
     Type({{Qt::Key_F1, None}});

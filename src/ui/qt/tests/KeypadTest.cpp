@@ -32,11 +32,11 @@ TEST_F(KeypadTest, APressShowsTheKeyDownAndPressesItTheReleaseShowsAllUp) {
 
 TEST_F(KeypadTest, AReleaseAwayFromTheKeyStillEndsThePress) {
     QTest::mousePress(Native(), Qt::LeftButton, {}, Centre(Key8));
-    window->ShowKeyDown(Key9); // also held on the keyboard
+    QTest::keyPress(window.get(), Qt::Key_9); // also held on the keyboard
     QTest::mouseMove(Native(), QPoint(2, 2));
     QTest::mouseRelease(Native(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(PressedKeys().empty());
-    EXPECT_EQ(Display(), Q(u"8"));
+    EXPECT_EQ(Display(), Q(u"89"));
 }
 
 TEST_F(KeypadTest, ADoubleClickPressesTheKeyTwice) {

@@ -1,7 +1,5 @@
 #include "WindowTestSupport.h"
 
-#include "Fonts.h"
-
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +8,7 @@ namespace mirtaz::qt::testing {
 namespace {
 
 QRect Twips(int left, int top, int width, int height) {
-    return TwipsRect(left, top, width, height);
+    return ToQRect({left, top, width, height});
 }
 
 class MainWindowTest : public WindowTest {};

@@ -1,40 +1,24 @@
 // The Edit and Help menus of the started main window: the real actions and shortcuts, the real
 // clipboard, and the failure messages with a clipboard that fails.
-#include "CommandsTestSupport.h"
-#include "MainWindow.h"
-#include "StartUp.h"
-#include "TempFolders.h"
-#include "ui/SingleInstance.h"
+#include "QtServices.h"
+#include "WindowTestSupport.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-namespace mirtaz::qt {
+namespace mirtaz::qt::testing {
 namespace {
 
-using testing::FailingClipboard;
-using testing::FakeInstance;
-using testing::RecordingLauncher;
-using testing::RecordingMessages;
-
-class MenuCommandsTest : public ::testing::Test {
+class MenuCommandsTest : public WindowTest {
 protected:
-    MainWindow& Started(ClipboardService& clipboard) {
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{clipboard, messages, launcher, folders});
-        FakeInstance alone;
-        EXPECT_TRUE(StartUp(*window, alone));
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
+    // Started and active, with the system's clipboard or `other`.
+    MainWindow& Running(ui::ClipboardService& other) {
+        UseClipboard(other);
+        MainWindow& main = Started();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        return main;
     }
-    MainWindow& Started() { return Started(systemClipboard); }
+    MainWindow& Running() { return Running(systemClipboard); }
 
     void Trigger(const char* action) {
         QAction* found = window->findChild<QAction*>(QLatin1String(action));
@@ -46,9 +30,6 @@ protected:
             QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
         }
     }
-    QString Display() const {
-        return window->findChild<QLabel*>(QStringLiteral("lblDisp"))->text();
-    }
     static QClipboard& Clipboard() { return *QGuiApplication::clipboard(); }
 
     void TearDown() override {
@@ -59,14 +40,10 @@ protected:
     }
 
     QtClipboardService systemClipboard;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    mirtaz::testing::TempFolders folders;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MenuCommandsTest, CtrlCAndTheMenuCopyTheDisplay) {
-    Started();
+    Running();
     Type({Qt::Key_F2, Qt::Key_1, Qt::Key_Right, Qt::Key_3, Qt::Key_0, Qt::Key_Return});
     ASSERT_EQ(Display(), QStringLiteral("1'30'00"));
 
@@ -77,11 +54,11 @@ TEST_F(MenuCommandsTest, CtrlCAndTheMenuCopyTheDisplay) {
     Type({Qt::Key_5, Qt::Key_Return});
     Trigger("mnuCopy");
     EXPECT_EQ(Clipboard().text(), QStringLiteral("5'00'00"));
-    EXPECT_TRUE(messages.Shown.isEmpty());
+    EXPECT_TRUE(messages.Shown.empty());
 }
 
 TEST_F(MenuCommandsTest, CtrlVAndTheMenuPasteIntoTheDisplay) {
-    Started();
+    Running();
     Type({Qt::Key_F2});
     Clipboard().setText(QStringLiteral("12°34′56.5″"));
     Type({Qt::CTRL | Qt::Key_V});
@@ -90,12 +67,12 @@ TEST_F(MenuCommandsTest, CtrlVAndTheMenuPasteIntoTheDisplay) {
     Clipboard().setText(QStringLiteral("１時３０分"));
     Trigger("mnuPaste");
     EXPECT_EQ(Display(), QStringLiteral("1'30'00"));
-    EXPECT_TRUE(messages.Shown.isEmpty());
+    EXPECT_TRUE(messages.Shown.empty());
 }
 
 // At start the last key is equals: the pasted value is the left operand of the next operator.
 TEST_F(MenuCommandsTest, APasteAtStartIsAnOperand) {
-    Started();
+    Running();
     Clipboard().setText(QStringLiteral("1:30"));
     Type({Qt::CTRL | Qt::Key_V, Qt::KeypadModifier | Qt::Key_Plus, Qt::Key_3, Qt::Key_0,
           Qt::Key_Return});
@@ -103,21 +80,21 @@ TEST_F(MenuCommandsTest, APasteAtStartIsAnOperand) {
 }
 
 TEST_F(MenuCommandsTest, ClipboardFailuresAreReportedAndChangeNothing) {
-    FailingClipboard failing;
-    Started(failing);
+    ScriptedClipboard failing;
+    Running(failing);
     Type({Qt::Key_7, Qt::KeypadModifier | Qt::Key_Plus, Qt::Key_2});
     Type({Qt::CTRL | Qt::Key_C});
     Type({Qt::CTRL | Qt::Key_V});
     EXPECT_EQ(messages.Shown,
-              (QStringList{QStringLiteral("クリップボードの書込に失敗しました。"),
-                           QStringLiteral("クリップボードの取得に失敗しました。")}));
+              (std::vector<std::u16string>{u"クリップボードの書込に失敗しました。",
+                                           u"クリップボードの取得に失敗しました。"}));
     EXPECT_EQ(Display(), QStringLiteral("2"));
     Type({Qt::Key_Return});
     EXPECT_EQ(Display(), QStringLiteral("9"));
 }
 
 TEST_F(MenuCommandsTest, F1StartsTheViewerAndClosesTheAboutWindow) {
-    MainWindow& main = Started();
+    MainWindow& main = Running();
     Trigger("mnuAbout");
     Trigger("mnuAbout");
     ASSERT_TRUE(main.About().IsOpen());
@@ -128,10 +105,9 @@ TEST_F(MenuCommandsTest, F1StartsTheViewerAndClosesTheAboutWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     Type({Qt::Key_F1});
     ASSERT_EQ(launcher.Started.size(), 1u);
-    EXPECT_EQ(launcher.Started[0].first, QStringLiteral("xdg-open"));
+    EXPECT_EQ(launcher.Started[0].first, "xdg-open");
     EXPECT_EQ(launcher.Started[0].second,
-              QStringList{QString::fromStdU16String(
-                  (folders.ProgramFolder() / "Mirtaz.html").u16string())});
+              std::vector<std::filesystem::path>{folders.ProgramFolder() / "Mirtaz.html"});
     EXPECT_FALSE(main.About().IsOpen());
 
     Trigger("mnuHelp");
@@ -140,7 +116,7 @@ TEST_F(MenuCommandsTest, F1StartsTheViewerAndClosesTheAboutWindow) {
 }
 
 TEST_F(MenuCommandsTest, ClosingTheMainWindowClosesTheAboutWindow) {
-    MainWindow& main = Started();
+    MainWindow& main = Running();
     Trigger("mnuAbout");
     QPointer<AboutWindow> about = main.About().Window();
     ASSERT_FALSE(about.isNull());
@@ -150,4 +126,4 @@ TEST_F(MenuCommandsTest, ClosingTheMainWindowClosesTheAboutWindow) {
 }
 
 } // namespace
-} // namespace mirtaz::qt
+} // namespace mirtaz::qt::testing

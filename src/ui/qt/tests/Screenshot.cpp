@@ -3,10 +3,8 @@
 #include "FakeServices.h"
 #include "Keypad.h"
 #include "MainWindow.h"
-#include "Services.h"
-#include "StartUp.h"
+#include "QtServices.h"
 #include "TempFolders.h"
-#include "ui/SingleInstance.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,11 +19,11 @@ int main(int argc, char* argv[]) {
     }
     QtClipboardService clipboard;
     QtMessageService messages;
-    QtProgramLauncher launcher;
+    ui::testing::RecordingLauncher launcher;
     mirtaz::testing::TempFolders folders;
-    mirtaz::qt::testing::FakeInstance alone;
+    ui::testing::FakeInstance alone;
     MainWindow window({clipboard, messages, launcher, folders});
-    StartUp(window, alone);
+    window.Session().StartUp(alone);
     window.move(0, 0);
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;

@@ -54,7 +54,7 @@ TEST_F(StartUpTest, ASecondCopyReadsNothingAndLeavesTheWindowAsDesigned) {
     FakeInstance another(false);
     MainWindow& window = Window();
     const int asked = folders.Asked;
-    EXPECT_FALSE(StartUp(window, another));
+    EXPECT_FALSE(window.Session().StartUp(another));
     EXPECT_EQ(folders.Asked, asked) << "the settings were looked for";
     EXPECT_EQ(Display(), Q(u"-123456789012345"));
     EXPECT_FALSE(window.isVisible());

@@ -1,6 +1,6 @@
 # Pasting from clipboard owners that misbehave, on an X server of the test's own. The test
 # reports itself skipped when Xvfb or xdotool is missing.
-if(BUILD_TESTING AND NOT WIN32)
+if(BUILD_TESTING)
     add_executable(ui_x11_clipboard_owner ${CMAKE_CURRENT_LIST_DIR}/X11ClipboardOwner.cpp)
     target_link_libraries(ui_x11_clipboard_owner PRIVATE X11::X11)
     set_target_properties(ui_x11_clipboard_owner PROPERTIES

@@ -1,7 +1,7 @@
 # The real program on a headless Wayland compositor (sway). The test reports itself skipped when
 # the compositor or one of its tools is missing; its helper needs the Wayland client library,
 # xkbcommon and wayland-scanner.
-if(BUILD_TESTING AND NOT WIN32)
+if(BUILD_TESTING)
     find_package(PkgConfig QUIET)
     find_program(MIRTAZ_WAYLAND_SCANNER wayland-scanner)
     if(PkgConfig_FOUND)
