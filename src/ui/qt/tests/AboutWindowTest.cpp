@@ -1,6 +1,7 @@
 // The About window: its texts, its layout in twips, one window at a time, and closing it.
 #include "AboutWindow.h"
 #include "QtText.h"
+#include "TableRows.h"
 #include "ui/AboutContent.h"
 
 #include <QApplication>
@@ -113,23 +114,28 @@ TEST_F(AboutWindowTest, ASecondShowBringsTheOpenWindowToTheFront) {
 }
 
 TEST_F(AboutWindowTest, EnterEscOkAndCloseEachCloseIt) {
-    const std::pair<const char*, std::function<void(AboutWindow&)>> ways[] = {
-        {"Enter", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Return); }},
-        {"Esc", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-        {"OK",
+    const struct {
+        mirtaz::testing::RowSource Source;
+        const char* Name;
+        std::function<void(AboutWindow&)> CloseIt;
+    } ways[] = {
+        {MIRTAZ_ROW, "Enter", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Return); }},
+        {MIRTAZ_ROW, "Esc", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {MIRTAZ_ROW, "OK",
          [](AboutWindow& w) {
              QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
          }},
-        {"close button", [](AboutWindow& w) { w.close(); }},
+        {MIRTAZ_ROW, "close button", [](AboutWindow& w) { w.close(); }},
     };
-    for (const auto& [name, closeIt] : ways) {
-        SCOPED_TRACE(name);
-        closeIt(Opened());
-        ProcessDeletions();
-        EXPECT_FALSE(about.IsOpen());
-        EXPECT_EQ(about.Window(), nullptr);
-        EXPECT_EQ(OpenAboutWindows(), 0);
-    }
+    mirtaz::testing::ForEachRow(
+        ways, [](const auto& way) { return way.Name; },
+        [&](const auto& way) {
+            way.CloseIt(Opened());
+            ProcessDeletions();
+            EXPECT_FALSE(about.IsOpen());
+            EXPECT_EQ(about.Window(), nullptr);
+            EXPECT_EQ(OpenAboutWindows(), 0);
+        });
 }
 
 TEST_F(AboutWindowTest, ClosingDiscardsTheWindowAndReopeningBuildsItAfresh) {

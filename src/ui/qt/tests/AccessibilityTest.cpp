@@ -1,11 +1,14 @@
 #include "WindowTestSupport.h"
 
 #include "Announcer.h"
+#include "TableRows.h"
 
 #include <QAccessible>
 
 namespace mirtaz::qt::testing {
 namespace {
+
+using mirtaz::testing::ForEachRow;
 
 QAccessibleInterface* Accessible(QObject& object) {
     return QAccessible::queryAccessibleInterface(&object);
@@ -16,24 +19,30 @@ class AccessibilityTest : public WindowTest {};
 TEST_F(AccessibilityTest, KeysArePushButtonsNamedByTheirFunctionThatPressLikeTheMouse) {
     MainWindow& window = Started();
     const struct {
+        mirtaz::testing::RowSource Source;
         std::int16_t Key;
         const char16_t* Name;
         const char16_t* Description; // the face, where it says more than the name
     } keys[] = {
-        {KeyToDecimal, u"10進数に変換", u"10"},  {Key7, u"7", u""},
-        {KeyEquals, u"計算/60進数に変換", u"="}, {KeyReset, u"リセット", u"AC"},
-        {KeySeparator, u"度分秒", u":"},         {KeyPoint, u"小数点", u"•"},
+        {MIRTAZ_ROW, KeyToDecimal, u"10進数に変換", u"10"},
+        {MIRTAZ_ROW, Key7, u"7", u""},
+        {MIRTAZ_ROW, KeyEquals, u"計算/60進数に変換", u"="},
+        {MIRTAZ_ROW, KeyReset, u"リセット", u"AC"},
+        {MIRTAZ_ROW, KeySeparator, u"度分秒", u":"},
+        {MIRTAZ_ROW, KeyPoint, u"小数点", u"•"},
     };
-    for (const auto& key : keys) {
-        QAccessibleInterface* button = Accessible(window.Key(key.Key));
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->role(), QAccessible::Button) << "key " << key.Key;
-        EXPECT_EQ(button->text(QAccessible::Name), Q(key.Name)) << "key " << key.Key;
-        EXPECT_EQ(button->text(QAccessible::Description), Q(key.Description)) << "key " << key.Key;
-        ASSERT_NE(button->actionInterface(), nullptr);
-        EXPECT_EQ(button->actionInterface()->actionNames(),
-                  QStringList{QAccessibleActionInterface::pressAction()});
-    }
+    ForEachRow(
+        keys, [](const auto& key) { return "key " + std::to_string(key.Key); },
+        [&](const auto& key) {
+            QAccessibleInterface* button = Accessible(window.Key(key.Key));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->role(), QAccessible::Button);
+            EXPECT_EQ(button->text(QAccessible::Name), Q(key.Name));
+            EXPECT_EQ(button->text(QAccessible::Description), Q(key.Description));
+            ASSERT_NE(button->actionInterface(), nullptr);
+            EXPECT_EQ(button->actionInterface()->actionNames(),
+                      QStringList{QAccessibleActionInterface::pressAction()});
+        });
 
     for (std::int16_t key : {Key1, KeyDivide, Key0, KeyEquals, Key5}) {
         Accessible(window.Key(key))
@@ -55,25 +64,30 @@ TEST_F(AccessibilityTest, PanelLabelsAreNamedForWhatTheyShowAndHoldTheirCaptionA
     Click(KeyAdd);
     Click(KeyMemoryAdd);
     const struct {
+        mirtaz::testing::RowSource Source;
         const char* Label;
         const char16_t* Name;
         const char16_t* Text;
     } labels[] = {
-        {"lblDisp", u"表示", u"1"},        {"lblErr", u"エラー", u""},
-        {"lblMode", u"進数", u"60"},       {"lblPosition", u"小数点位置", u"秒"},
-        {"lblMemory", u"メモリー", u"Ｍ"}, {"lblStatus", u"演算", u"＋"},
+        {MIRTAZ_ROW, "lblDisp", u"表示", u"1"},
+        {MIRTAZ_ROW, "lblErr", u"エラー", u""},
+        {MIRTAZ_ROW, "lblMode", u"進数", u"60"},
+        {MIRTAZ_ROW, "lblPosition", u"小数点位置", u"秒"},
+        {MIRTAZ_ROW, "lblMemory", u"メモリー", u"Ｍ"},
+        {MIRTAZ_ROW, "lblStatus", u"演算", u"＋"},
     };
-    for (const auto& label : labels) {
-        QAccessibleInterface* accessible = Accessible(Child<QLabel>(label.Label));
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->role(), QAccessible::StaticText) << label.Label;
-        EXPECT_EQ(accessible->text(QAccessible::Name), Q(label.Name)) << label.Label;
-        ASSERT_NE(accessible->textInterface(), nullptr) << label.Label;
-        EXPECT_EQ(
-            accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
-            Q(label.Text))
-            << label.Label;
-    }
+    ForEachRow(
+        labels, [](const auto& label) { return label.Label; },
+        [&](const auto& label) {
+            QAccessibleInterface* accessible = Accessible(Child<QLabel>(label.Label));
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+            EXPECT_EQ(accessible->text(QAccessible::Name), Q(label.Name));
+            ASSERT_NE(accessible->textInterface(), nullptr);
+            EXPECT_EQ(
+                accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
+                Q(label.Text));
+        });
 }
 
 // Records each message the announcer shows: a screen reader presents a notification as it

@@ -1,3 +1,4 @@
+#include "TableRows.h"
 #include "WindowTestSupport.h"
 
 #include <QKeyEvent>
@@ -37,31 +38,37 @@ protected:
 
 TEST_F(KeyboardTest, KeySequencesWorkTheCalculator) {
     const struct {
+        mirtaz::testing::RowSource Source;
         const char* Name;
         std::initializer_list<Stroke> Strokes;
         const char16_t* Display;
         const char16_t* Status;
     } cases[] = {
-        {"JIS apostrophe",
+        {MIRTAZ_ROW,
+         "JIS apostrophe",
          {{Qt::Key_1, None}, {Qt::Key_7, Shift}, {Qt::Key_3, None}, {Qt::Key_0, None}},
          u"1'30",
          u""},
-        {"pad minus subtracts",
+        {MIRTAZ_ROW,
+         "pad minus subtracts",
          {{Qt::Key_9, None}, {Qt::Key_Minus, Pad}, {Qt::Key_2, None}, {Qt::Key_Enter, Pad}},
          u"7",
          u""},
-        {"Ctrl + pad minus changes the sign",
+        {MIRTAZ_ROW,
+         "Ctrl + pad minus changes the sign",
          {{Qt::Key_9, None}, {Qt::Key_Minus, Pad | Ctrl}},
          u"-9",
          u""},
-        {"Shift+Enter recalls memory",
+        {MIRTAZ_ROW,
+         "Shift+Enter recalls memory",
          {{Qt::Key_4, None},
           {Qt::Key_Plus, Pad | Shift},
           {Qt::Key_Escape, None},
           {Qt::Key_Return, Shift}},
          u"4",
          u""},
-        {"Ctrl+Enter shows the decimal view",
+        {MIRTAZ_ROW,
+         "Ctrl+Enter shows the decimal view",
          {{Qt::Key_1, None},
           {Qt::Key_Colon, None},
           {Qt::Key_3, None},
@@ -69,8 +76,9 @@ TEST_F(KeyboardTest, KeySequencesWorkTheCalculator) {
           {Qt::Key_Return, Ctrl}},
          u"90",
          u""},
-        {"pad operator waits", {{Qt::Key_6, Pad}, {Qt::Key_Asterisk, Pad}}, u"6", u"×"},
-        {"unbound keys do nothing",
+        {MIRTAZ_ROW, "pad operator waits", {{Qt::Key_6, Pad}, {Qt::Key_Asterisk, Pad}}, u"6", u"×"},
+        {MIRTAZ_ROW,
+         "unbound keys do nothing",
          {{Qt::Key_2, None},
           {Qt::Key_8, Shift},
           {Qt::Key_F9, None},
@@ -78,17 +86,20 @@ TEST_F(KeyboardTest, KeySequencesWorkTheCalculator) {
           {Qt::Key_3, Qt::AltModifier}},
          u"2",
          u""},
-        {"Backspace and Delete",
+        {MIRTAZ_ROW,
+         "Backspace and Delete",
          {{Qt::Key_1, None}, {Qt::Key_2, None}, {Qt::Key_Backspace, None}},
          u"1",
          u""},
     };
-    for (const auto& c : cases) {
-        Type({{Qt::Key_Escape, None}});
-        Type(c.Strokes);
-        EXPECT_EQ(Display(), QString::fromUtf16(c.Display)) << c.Name;
-        EXPECT_EQ(Text("lblStatus"), QString::fromUtf16(c.Status)) << c.Name;
-    }
+    mirtaz::testing::ForEachRow(
+        cases, [](const auto& c) { return c.Name; },
+        [&](const auto& c) {
+            Type({{Qt::Key_Escape, None}});
+            Type(c.Strokes);
+            EXPECT_EQ(Display(), Q(c.Display));
+            EXPECT_EQ(Text("lblStatus"), Q(c.Status));
+        });
 }
 
 TEST_F(KeyboardTest, ANotationCombinationPressesEqualsAndMovesNoPicture) {

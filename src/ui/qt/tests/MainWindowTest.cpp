@@ -1,3 +1,4 @@
+#include "TableRows.h"
 #include "WindowTestSupport.h"
 
 #include <QFontMetrics>
@@ -6,6 +7,8 @@
 
 namespace mirtaz::qt::testing {
 namespace {
+
+using mirtaz::testing::ForEachRow;
 
 QRect Twips(int left, int top, int width, int height) {
     return ToQRect({left, top, width, height});
@@ -16,17 +19,23 @@ class MainWindowTest : public WindowTest {};
 TEST_F(MainWindowTest, EveryElementStandsAtItsTwipPositionAfterStartUp) {
     MainWindow& window = Started();
     const struct {
+        mirtaz::testing::RowSource Source;
         const char* Name;
         QRect Expected;
     } panel[] = {
-        {"shapeDisp", Twips(180, 0, 3570, 420)},   {"lblDisp", Twips(480, 30, 2940, 360)},
-        {"lblErr", Twips(240, 30, 180, 360)},      {"lblPosition", Twips(240, 30, 180, 180)},
-        {"lblMode", Twips(240, 210, 180, 180)},    {"lblMemory", Twips(3480, 30, 195, 180)},
-        {"lblStatus", Twips(3480, 210, 195, 180)},
+        {MIRTAZ_ROW, "shapeDisp", Twips(180, 0, 3570, 420)},
+        {MIRTAZ_ROW, "lblDisp", Twips(480, 30, 2940, 360)},
+        {MIRTAZ_ROW, "lblErr", Twips(240, 30, 180, 360)},
+        {MIRTAZ_ROW, "lblPosition", Twips(240, 30, 180, 180)},
+        {MIRTAZ_ROW, "lblMode", Twips(240, 210, 180, 180)},
+        {MIRTAZ_ROW, "lblMemory", Twips(3480, 30, 195, 180)},
+        {MIRTAZ_ROW, "lblStatus", Twips(3480, 210, 195, 180)},
     };
-    for (const auto& element : panel) {
-        EXPECT_EQ(Child<QWidget>(element.Name).geometry(), element.Expected) << element.Name;
-    }
+    ForEachRow(
+        panel, [](const auto& element) { return element.Name; },
+        [&](const auto& element) {
+            EXPECT_EQ(Child<QWidget>(element.Name).geometry(), element.Expected);
+        });
     const int columns[] = {120, 660, 1200, 1740, 2280, 2820, 3360};
     const int rows[] = {540, 960, 1380, 1800};
     for (std::int16_t i = 0; i < KeyCount; ++i) {
@@ -73,50 +82,56 @@ TEST_F(MainWindowTest, MenuTreeHasItsCaptionsShortcutsAndFirstCheckMarks) {
     EXPECT_EQ(top, (QStringList{Q(u"編集(&E)"), Q(u"動作モード(&M)"), Q(u"ヘルプ(&H)")}));
 
     const struct {
+        mirtaz::testing::RowSource Source;
         const char* Menu;
         QStringList Items;
     } menus[] = {
-        {"mnuEdit", {Q(u"コピー(&C)"), Q(u"貼り付け(&P)")}},
-        {"mnuMode", {Q(u"進数"), Q(u"小数点位置")}},
-        {"mnuNotation", {Q(u"60進数(&S)"), Q(u"12進数(&T)"), Q(u"10進数(&D)")}},
-        {"mnuPoint", {Q(u"10進1=1度(&D)"), Q(u"10進1=1分(&M)"), Q(u"10進1=1秒(&S)")}},
-        {"mnuHelpMenu", {Q(u"ヘルプ(&H)"), Q(u"バージョン情報(&A)")}},
+        {MIRTAZ_ROW, "mnuEdit", {Q(u"コピー(&C)"), Q(u"貼り付け(&P)")}},
+        {MIRTAZ_ROW, "mnuMode", {Q(u"進数"), Q(u"小数点位置")}},
+        {MIRTAZ_ROW, "mnuNotation", {Q(u"60進数(&S)"), Q(u"12進数(&T)"), Q(u"10進数(&D)")}},
+        {MIRTAZ_ROW, "mnuPoint", {Q(u"10進1=1度(&D)"), Q(u"10進1=1分(&M)"), Q(u"10進1=1秒(&S)")}},
+        {MIRTAZ_ROW, "mnuHelpMenu", {Q(u"ヘルプ(&H)"), Q(u"バージョン情報(&A)")}},
     };
-    for (const auto& menu : menus) {
-        QStringList items;
-        for (QAction* action : Child<QMenu>(menu.Menu).actions()) {
-            items << action->text();
-        }
-        EXPECT_EQ(items, menu.Items) << menu.Menu;
-    }
+    ForEachRow(
+        menus, [](const auto& menu) { return menu.Menu; },
+        [&](const auto& menu) {
+            QStringList items;
+            for (QAction* action : Child<QMenu>(menu.Menu).actions()) {
+                items << action->text();
+            }
+            EXPECT_EQ(items, menu.Items);
+        });
 
     const struct {
+        mirtaz::testing::RowSource Source;
         const char* Item;
         QKeySequence Shortcut;
         bool Checked;
     } items[] = {
-        {"mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
-        {"mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
-        {"mnu60", QKeySequence(Qt::Key_F8), true},
-        {"mnu12", QKeySequence(Qt::Key_F7), false},
-        {"mnu10", QKeySequence(Qt::Key_F6), false},
-        {"mnuDeg", QKeySequence(Qt::Key_F2), false},
-        {"mnuMin", QKeySequence(Qt::Key_F3), false},
-        {"mnuSec", QKeySequence(Qt::Key_F4), true},
-        {"mnuHelp", QKeySequence(Qt::Key_F1), false},
-        {"mnuAbout", QKeySequence(), false},
+        {MIRTAZ_ROW, "mnuCopy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
+        {MIRTAZ_ROW, "mnuPaste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
+        {MIRTAZ_ROW, "mnu60", QKeySequence(Qt::Key_F8), true},
+        {MIRTAZ_ROW, "mnu12", QKeySequence(Qt::Key_F7), false},
+        {MIRTAZ_ROW, "mnu10", QKeySequence(Qt::Key_F6), false},
+        {MIRTAZ_ROW, "mnuDeg", QKeySequence(Qt::Key_F2), false},
+        {MIRTAZ_ROW, "mnuMin", QKeySequence(Qt::Key_F3), false},
+        {MIRTAZ_ROW, "mnuSec", QKeySequence(Qt::Key_F4), true},
+        {MIRTAZ_ROW, "mnuHelp", QKeySequence(Qt::Key_F1), false},
+        {MIRTAZ_ROW, "mnuAbout", QKeySequence(), false},
     };
     // Before start-up has applied the settings, and after it with none saved.
     for (bool started : {false, true}) {
         if (started) {
             Started();
         }
-        for (const auto& item : items) {
-            const QAction& action = Child<QAction>(item.Item);
-            EXPECT_EQ(action.shortcut(), item.Shortcut) << item.Item;
-            EXPECT_EQ(action.isChecked(), item.Checked) << item.Item << " started " << started;
-            EXPECT_TRUE(action.isEnabled() && action.isVisible()) << item.Item;
-        }
+        ForEachRow(
+            items, [](const auto& item) { return item.Item; },
+            [&](const auto& item) {
+                const QAction& action = Child<QAction>(item.Item);
+                EXPECT_EQ(action.shortcut(), item.Shortcut);
+                EXPECT_EQ(action.isChecked(), item.Checked) << "started " << started;
+                EXPECT_TRUE(action.isEnabled() && action.isVisible());
+            });
     }
 }
 
