@@ -9,6 +9,7 @@ set(fixtures
     "TextReachesSettings|mirtaz_text|settings/Settings.h"
     "SettingsReachesEngine|mirtaz_settings|engine/Define.h"
     "SettingsReachesUi|mirtaz_settings|ui/Services.h"
+    "SettingsUserReachesInternals|mirtaz_settings|FileReplace.h"
     "UiReachesQt|mirtaz_ui|QString"
     "UiUserReachesQtShell|mirtaz_ui|ui/qt/MainWindow.h"
     "UiReachesCoreModules|mirtaz_ui|"

@@ -1,8 +1,8 @@
-#include "settings/FileReplace.h"
+#include "FileReplace.h"
 
-#include "settings/AccessAttributes.h"
-#include "settings/ChangedTail.h"
-#include "settings/FollowOwnLinks.h"
+#include "AccessAttributes.h"
+#include "ChangedTail.h"
+#include "FollowOwnLinks.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
-#include "settings/FileReplace.h"
+#include "FileReplace.h"
 
-#include "settings/ChangedTail.h"
+#include "ChangedTail.h"
 
 #include <algorithm>
 #include <optional>

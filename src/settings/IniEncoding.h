@@ -3,7 +3,7 @@
 // one byte per character; what is written back goes in the file's own encoding.
 #pragma once
 
-#include "settings/IniLines.h"
+#include "IniLines.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // whole before the first byte of the file is overwritten.
 #pragma once
 
-#include "settings/FileReplace.h"
+#include "FileReplace.h"
 
 #include <cstdint>
 #include <functional>
