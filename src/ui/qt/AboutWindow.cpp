@@ -23,6 +23,11 @@ namespace {
 
 const ui::AboutDesign& Design = ui::AboutLayout;
 
+// Elements carry their design names, which tests find them by.
+QString ElementName(const ui::AboutElement& element) {
+    return QLatin1String(element.Name.data(), static_cast<qsizetype>(element.Name.size()));
+}
+
 // The icon the program set for all its windows, else the one it carries.
 QIcon AboutIcon() {
     const QIcon icon = QGuiApplication::windowIcon();
@@ -33,7 +38,7 @@ QIcon AboutIcon() {
 QLabel* MakeLabel(QWidget* parent, const ui::AboutElement& element, std::u16string_view text,
                   const QColor& color) {
     auto* label = new QLabel(ToQString(text), parent);
-    label->setObjectName(QLatin1String(element.Name.data(), element.Name.size()));
+    label->setObjectName(ElementName(element));
     label->setFont(DesignFont(element.Font));
     label->setAutoFillBackground(true);
     label->setMargin(0);
@@ -66,7 +71,7 @@ AboutWindow::AboutWindow()
 
     // Created first so that it leads the focus order.
     cmdOK_ = new QPushButton(ToQString(ui::AboutOk), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setObjectName(ElementName(Design.Ok));
     cmdOK_->setGeometry(ToQRect(Design.Ok.Place));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
@@ -82,12 +87,12 @@ AboutWindow::AboutWindow()
     lblTitleKana_->adjustSize();
 
     picIcon_ = new QLabel(this);
-    picIcon_->setObjectName(QStringLiteral("picIcon"));
+    picIcon_->setObjectName(ElementName(Design.Icon));
     picIcon_->setGeometry(ToQRect(Design.Icon.Place));
     picIcon_->setPixmap(icon.pixmap(picIcon_->size()));
 
     txtComment_ = new QTextEdit(this);
-    txtComment_->setObjectName(QStringLiteral("txtComment"));
+    txtComment_->setObjectName(ElementName(Design.Comment));
     txtComment_->setGeometry(ToQRect(Design.Comment.Place));
     txtComment_->setFont(DesignFont(Design.Comment.Font));
     txtComment_->setFrameShape(QFrame::NoFrame);
