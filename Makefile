@@ -64,7 +64,8 @@ package: deps
 deps-windows:
 	@scripts/install-deps windows
 
-# The portable core and its tests cross-compiled for Windows (mingw-w64) and run under Wine.
+# The portable core, the window layer and their tests cross-compiled for Windows (mingw-w64) and
+# run under Wine.
 test-windows: deps-windows
 	@cmake --preset windows $(LAUNCHER) >/dev/null
 	@cmake --build --preset windows
