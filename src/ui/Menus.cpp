@@ -79,10 +79,4 @@ std::u16string ShortcutText(Shortcut shortcut) {
     return text;
 }
 
-char16_t AccessLetter(std::u16string_view caption) {
-    const std::size_t at = caption.find(u'&');
-    return at == std::u16string_view::npos || at + 1 >= caption.size() ? char16_t{0}
-                                                                       : caption[at + 1];
-}
-
 } // namespace mirtaz::ui

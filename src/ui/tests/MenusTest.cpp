@@ -12,6 +12,13 @@ namespace {
 using keyscript::ToUtf8;
 using mirtaz::testing::ForEachRow;
 
+// The letter after the "&" of a caption, which Alt and the letter choose; 0 when it has none.
+char16_t AccessLetter(std::u16string_view caption) {
+    const std::size_t at = caption.find(u'&');
+    return at == std::u16string_view::npos || at + 1 >= caption.size() ? char16_t{0}
+                                                                       : caption[at + 1];
+}
+
 struct ItemRow {
     mirtaz::testing::RowSource Source;
     const char* Name;
@@ -94,24 +101,6 @@ TEST(MenuTree, NoTwoItemsOfOneMenuShareAnAccessLetter) {
             }
         }
     }
-}
-
-struct LetterRow {
-    mirtaz::testing::RowSource Source;
-    const char16_t* Caption;
-    char16_t Letter;
-};
-
-TEST(AccessLetter, IsTheLetterAfterTheAmpersand) {
-    const LetterRow rows[] = {
-        {MIRTAZ_ROW, u"編集(&E)", u'E'},
-        {MIRTAZ_ROW, u"10進1=1秒(&S)", u'S'},
-        {MIRTAZ_ROW, u"進数", 0},
-        {MIRTAZ_ROW, u"trailing &", 0},
-    };
-    ForEachRow(
-        rows, [](const LetterRow& row) { return ToUtf8(row.Caption); },
-        [](const LetterRow& row) { EXPECT_EQ(AccessLetter(row.Caption), row.Letter); });
 }
 
 struct ShortcutRow {

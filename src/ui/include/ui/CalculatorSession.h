@@ -32,7 +32,6 @@ public:
 
     // Read only: whoever changes the engine goes through the session, which then shows it.
     const Calculator& Engine() const { return calculator_; }
-    const SessionServices& Services() const { return services_; }
 
     // Shows everything the engine holds (the panel as designed, before start-up): each label's
     // caption, tooltip and visibility, the check marks, and the announcement.

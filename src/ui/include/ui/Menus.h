@@ -54,7 +54,4 @@ const MenuItem& FindMenuItem(std::string_view name);
 // As a menu shows it: "Ctrl+C", "F8"; empty for no shortcut.
 std::u16string ShortcutText(Shortcut shortcut);
 
-// The letter after the "&" of a caption; 0 when it has none.
-char16_t AccessLetter(std::u16string_view caption);
-
 } // namespace mirtaz::ui
