@@ -4,6 +4,11 @@
 
 #include "ui/Services.h"
 
+#include <QByteArrayView>
+#include <QStringConverter>
+
+#include <string>
+
 namespace mirtaz::qt {
 
 using ui::ClipboardText;
@@ -22,5 +27,8 @@ ClipboardText ReadX11ClipboardText();
 ClipboardText ReadWaylandClipboardText();
 // Any other platform, through Qt's clipboard.
 ClipboardText ReadQtClipboardText();
+
+// `bytes` in `encoding` as UTF-16, decoded in one pass: a pasted text may be a hundred megabytes.
+std::u16string DecodedText(QByteArrayView bytes, QStringConverter::Encoding encoding);
 
 } // namespace mirtaz::qt

@@ -23,7 +23,7 @@ ClipboardText ReadWaylandClipboardText() {
             if (bytes.isEmpty()) {
                 return {ClipboardText::Result::NotDelivered, {}};
             }
-            return {ClipboardText::Result::Text, QString::fromUtf8(bytes).toStdU16String()};
+            return {ClipboardText::Result::Text, DecodedText(bytes, QStringConverter::Utf8)};
         }
     }
     return {};

@@ -283,10 +283,9 @@ ClipboardText ReadX11ClipboardText() {
     if (!bytes) {
         return Undelivered();
     }
-    const auto size = static_cast<qsizetype>(bytes->size());
-    const QString text = target == x.Atom(String) ? QString::fromLatin1(bytes->data(), size)
-                                                  : QString::fromUtf8(bytes->data(), size);
-    return {ClipboardText::Result::Text, text.toStdU16String()};
+    return {ClipboardText::Result::Text,
+            DecodedText(*bytes, target == x.Atom(String) ? QStringConverter::Latin1
+                                                         : QStringConverter::Utf8)};
 }
 
 } // namespace mirtaz::qt

@@ -1,7 +1,10 @@
 // The help target on Linux: the HTML help beside the program or where an installation put it,
 // opened by the desktop's opener.
+#include "FakeServices.h"
+#include "RecordingShell.h"
 #include "TableRows.h"
 #include "TempFolder.h"
+#include "ui/CalculatorSession.h"
 #include "ui/HelpCommand.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,26 @@ TEST(PlatformHelpViewer, FindsTheInstalledHelpWhenNoneIsBesideTheProgram) {
     // The one beside the program comes first.
     mirtaz::testing::WriteBytes(prefix.Path() / "bin/Mirtaz.html", "");
     EXPECT_EQ(PlatformHelpViewer(prefix.Path() / "bin").File, prefix.Path() / "bin/Mirtaz.html");
+}
+
+// A program unpacked from a Windows archive into a folder whose name is Shift_JIS, not UTF-8: the
+// help command hands the viewer the file system's own bytes (it once stopped the program, failing
+// to convert them to UTF-16).
+TEST(HelpCommand, AProgramFolderNamedInALegacyEncodingReachesTheViewerUnchanged) {
+    class LegacyFolders final : public SettingsFolders {
+    public:
+        fs::path ProgramFolder() const override { return "/opt/\x83\x7E\x83\x8B"; }
+        fs::path UserConfigFolder() const override { return {}; }
+    } folders;
+    testing::RecordingShell shell;
+    testing::RecordingClipboard clipboard;
+    testing::RecordingMessages messages;
+    testing::RecordingLauncher launcher;
+    CalculatorSession session(shell, {clipboard, messages, launcher, folders});
+    session.Choose(FindMenuItem("mnuHelp"));
+    ASSERT_EQ(launcher.Started.size(), 1u);
+    ASSERT_EQ(launcher.Started[0].second.size(), 1u);
+    EXPECT_EQ(launcher.Started[0].second[0].native(), "/opt/\x83\x7E\x83\x8B/Mirtaz.html");
 }
 
 } // namespace
