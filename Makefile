@@ -1,5 +1,6 @@
 # The two commands of the README. Both install what is missing first.
-.PHONY: run test deps build build-asan build-fuzz bench fuzz package deps-windows test-windows
+.PHONY: run test deps build build-asan build-fuzz bench fuzz package deps-windows test-windows \
+	package-windows
 
 FUZZ_SECONDS ?= 60
 
@@ -64,7 +65,15 @@ package: deps
 deps-windows:
 	@scripts/install-deps windows
 
-# The portable core and its tests cross-compiled for Windows (mingw-w64) and run under Wine.
+# The Windows program's package, build-windows-package/Mirtaz-<version>-win64.zip: Mirtaz.exe
+# (static, stripped), Mirtaz.chm and a read-me, quietly; the output is shown when a step fails.
+package-windows: deps-windows
+	@out=$$(cmake --preset windows-package $(LAUNCHER) 2>&1 \
+		&& cmake --build --preset windows-package 2>&1) || { printf '%s\n' "$$out" >&2; exit 1; }
+	@ls build-windows-package/Mirtaz-*-win64.zip
+
+# The portable core and its tests cross-compiled for Windows (mingw-w64) and run under Wine, with
+# the Windows program, its resources, help and package, and the test bench it is tested on.
 test-windows: deps-windows
 	@cmake --preset windows $(LAUNCHER) >/dev/null
 	@cmake --build --preset windows

@@ -12,29 +12,29 @@
 #                               cannot run a program here
 #   wine_start PROGRAM ARGS...  starts a Windows program in the background ($! is in pids)
 #   wine_run PROGRAM ARGS...    runs one and waits for it
-#   wine_probe ARGS...          the window probe (see testsupport/win32/WindowProbe.cpp)
+#   wine_probe ARGS...          the window probe (see testsupport/win32/WindowProbe.cpp), given a
+#                               minute at most
 #   wine_dpi DPI                the screen's dots per inch, for programs started afterwards
 #   unix_to_windows PATH        a file's Windows name
 
 wine_program=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver_program=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 wine_template=${MIRTAZ_WINE_TEMPLATE:-${TMPDIR:-/tmp}/mirtaz-wine-template-$(id -u)}
-
-# Quiet, and without offering to install Mono or Gecko, which Debian does not package. Menus
-# draw their Japanese captions only under a Japanese locale (C.UTF-8 draws boxes).
-wine_environment() {
-    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-}
+# Every Wine command: quiet, without offering to install Mono or Gecko (which Debian does not
+# package), and in a Japanese locale, the only one in which menus draw their Japanese captions
+# (C.UTF-8 draws boxes). The script's own tools keep the script's locale.
+wine_command=(env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEDEBUG=-all
+    "WINEDLLOVERRIDES=mscoree,mshtml=" "$wine_program")
 
 # The prefix in $WINEPREFIX says it is Windows 10 and finds the Japanese faces that a Japanese
 # Windows has under the names of the faces installed here.
 configure_wine_prefix() {
     local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' face
-    "$wine_program" wineboot -u || return 1
-    "$wine_program" reg add 'HKCU\Software\Wine' /v Version /d win10 /f || return 1
+    "${wine_command[@]}" wineboot -u || return 1
+    "${wine_command[@]}" reg add 'HKCU\Software\Wine' /v Version /d win10 /f || return 1
     for face in "ＭＳ ゴシック=IPAGothic" "MS Gothic=IPAGothic" "ＭＳ Ｐゴシック=IPAPGothic" \
         "MS PGothic=IPAPGothic" "MS UI Gothic=IPAPGothic"; do
-        "$wine_program" reg add "$fonts" /v "${face%%=*}" /d "${face#*=}" /f || return 1
+        "${wine_command[@]}" reg add "$fonts" /v "${face%%=*}" /d "${face#*=}" /f || return 1
     done
 }
 
@@ -49,7 +49,6 @@ make_wine_template() { # folder [fresh]
     if [[ ! -e $template/.mirtaz-ready ]]; then
         rm -rf "$template" "$template.new"
         (
-            wine_environment
             export WINEPREFIX=$template.new
             configure_wine_prefix
             status=$?
@@ -85,31 +84,30 @@ start_wine() {
         skip "Wine could not make a prefix: $(tail -3 "$wine_template.log" 2>/dev/null)"
     export WINEPREFIX=$work/wineprefix
     copy_wine_prefix "$wine_template" "$WINEPREFIX" || skip "the Wine prefix could not be copied"
-    wine_environment
     # The Wine server of this prefix, and every program it runs, end with the script.
     trap 'WINEPREFIX="$WINEPREFIX" "$wineserver_program" -k 2>/dev/null; cleanup' EXIT
-    "$wine_program" cmd /c exit 0 >"$work/wine.log" 2>&1 ||
+    "${wine_command[@]}" cmd /c exit 0 >"$work/wine.log" 2>&1 ||
         skip "Wine cannot start a program: $(tail -3 "$work/wine.log")"
 }
 
 wine_start() {
-    "$wine_program" "$@" >>"$work/wine.log" 2>&1 &
+    "${wine_command[@]}" "$@" >>"$work/wine.log" 2>&1 &
     pids+=("$!")
 }
 
 wine_run() {
-    "$wine_program" "$@"
+    "${wine_command[@]}" "$@"
 }
 
 wine_probe() {
-    "$wine_program" "${MIRTAZ_WINDOW_PROBE:?the window probe is not named}" "$@"
+    timeout 60 "${wine_command[@]}" "${MIRTAZ_WINDOW_PROBE:?the window probe is not named}" "$@"
 }
 
 wine_dpi() {
-    "$wine_program" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    "${wine_command[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
         >>"$work/wine.log" 2>&1
 }
 
 unix_to_windows() {
-    "$wine_program" winepath -w "$1" 2>/dev/null
+    "${wine_command[@]}" winepath -w "$1" 2>/dev/null
 }

@@ -35,8 +35,9 @@ if [[ -n $x_window ]]; then
     check "X window width" 300 "$WIDTH"
 fi
 
+label_shows() { wine_probe texts floor | grep -q $'^100\tStatic\t'"$1"'$'; }
 wine_probe command floor 1060 || fail "the command could not be posted"
-wait_for 10 sh -c '"$0" "$1" texts floor | grep -q "	1060$"' "$wine_program" "$MIRTAZ_WINDOW_PROBE" ||
+wait_for 10 label_shows 1060 && ok "a posted command reaches the window" ||
     fail "the command did not reach the window"
 wine_probe close floor || fail "WM_CLOSE could not be posted"
 wine_probe closed floor 10 && ok "closed by WM_CLOSE" || fail "the window did not close"
