@@ -6,19 +6,26 @@
 # information, the manifest (per-monitor DPI awareness, common controls 6, run as invoker) and the
 # application icon in every size, with the compiled help Mirtaz.chm built beside it; the package
 # of `make package-windows` holds it (mirtaz_win32_package).
-if(NOT MINGW)
-    message(FATAL_ERROR "the Windows program is built with mingw-w64 (see the preset \"windows\")")
-endif()
 
+# The version information and the icon, which every Windows build of the program carries
+# (generated/Mirtaz.rc); what follows is the mingw-w64 build's alone.
 set(MIRTAZ_ICON_FILE ${PROJECT_SOURCE_DIR}/resources/icon/Mirtaz.ico)
 set(MIRTAZ_WIN32_RESOURCES_H ${CMAKE_CURRENT_LIST_DIR}/Resources.h)
-set(MIRTAZ_WIN32_MANIFEST ${CMAKE_BINARY_DIR}/generated/Mirtaz.manifest)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/Mirtaz.manifest.in ${MIRTAZ_WIN32_MANIFEST} @ONLY)
 set(MIRTAZ_WIN32_RC ${CMAKE_BINARY_DIR}/generated/Mirtaz.rc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Mirtaz.rc.in ${MIRTAZ_WIN32_RC} @ONLY)
 # The script names these files: a change to one rebuilds the resources.
 set_source_files_properties(${MIRTAZ_WIN32_RC} PROPERTIES
-    OBJECT_DEPENDS "${MIRTAZ_ICON_FILE};${MIRTAZ_WIN32_MANIFEST};${MIRTAZ_WIN32_RESOURCES_H}")
+    OBJECT_DEPENDS "${MIRTAZ_ICON_FILE};${MIRTAZ_WIN32_RESOURCES_H}")
+if(NOT MINGW)
+    return()
+endif()
+
+set(MIRTAZ_WIN32_MANIFEST ${CMAKE_BINARY_DIR}/generated/Mirtaz.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Mirtaz.manifest.in ${MIRTAZ_WIN32_MANIFEST} @ONLY)
+set(MIRTAZ_WIN32_MANIFEST_RC ${CMAKE_BINARY_DIR}/generated/Manifest.rc)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Manifest.rc.in ${MIRTAZ_WIN32_MANIFEST_RC} @ONLY)
+set_source_files_properties(${MIRTAZ_WIN32_MANIFEST_RC} PROPERTIES
+    OBJECT_DEPENDS ${MIRTAZ_WIN32_MANIFEST})
 
 # mirtaz_cp932_text(<input> <output>)
 # A UTF-8 text with LF line ends as the code page 932 text with CR LF that Windows tools of a
@@ -42,7 +49,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/help/CompiledHelp.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/package/Package.cmake)
 
 function(mirtaz_win32_program target)
-    target_sources(${target} PRIVATE ${MIRTAZ_WIN32_RC})
+    target_sources(${target} PRIVATE ${MIRTAZ_WIN32_RC} ${MIRTAZ_WIN32_MANIFEST_RC})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     target_compile_definitions(${target} PRIVATE UNICODE _UNICODE)
     target_link_options(${target} PRIVATE -municode -static)
