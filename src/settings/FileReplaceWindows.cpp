@@ -80,10 +80,15 @@ bool MayChange(HANDLE file, const BY_HANDLE_FILE_INFORMATION& info) {
 // What a new file is given: the user as its owner (an elevated run would otherwise leave one
 // that the administrators own, which the user's next run may not replace) and, in place of an old
 // file, the old file's group and access list, protected from inheritance as the old one was.
-// Without an old file the folder's inheritable entries apply.
+// Without an old file the folder's inheritable entries apply. A volume that keeps no access lists
+// takes none.
 class NewFileSecurity {
 public:
     explicit NewFileSecurity(HANDLE old) {
+        if (old != INVALID_HANDLE_VALUE && !KeepsAccessLists(old)) {
+            valid_ = true;
+            return;
+        }
         owner_ = UserSid();
         if (owner_.empty() ||
             InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) == 0 ||
@@ -107,19 +112,23 @@ public:
             }
         }
         attributes_ = {sizeof attributes_, &descriptor_, FALSE};
+        given_ = true;
         valid_ = true;
     }
     ~NewFileSecurity() { LocalFree(old_); }
     NewFileSecurity(const NewFileSecurity&) = delete;
     NewFileSecurity& operator=(const NewFileSecurity&) = delete;
 
-    SECURITY_ATTRIBUTES* Get() { return valid_ ? &attributes_ : nullptr; }
+    bool Valid() const { return valid_; }
+    // Null when the new file takes what the volume gives it.
+    SECURITY_ATTRIBUTES* Get() { return given_ ? &attributes_ : nullptr; }
 
 private:
     std::vector<BYTE> owner_;
     PSECURITY_DESCRIPTOR old_ = nullptr;
     SECURITY_DESCRIPTOR descriptor_{};
     SECURITY_ATTRIBUTES attributes_{};
+    bool given_ = false;
     bool valid_ = false;
 };
 
@@ -240,7 +249,7 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
     RemoveStaleStagingFiles(h.Path);
     const bool existed = h.State == Access::Open;
     NewFileSecurity security(existed ? h.File.Get() : INVALID_HANDLE_VALUE);
-    if (security.Get() == nullptr) {
+    if (!security.Valid()) {
         return existed && h.ReplaceInPlace(unchanged, produce);
     }
     // The attributes the user gave the old file, which a new one would lose.

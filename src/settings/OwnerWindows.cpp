@@ -28,14 +28,14 @@ bool IsSystem(PSID sid) {
            IsWellKnownSid(sid, WinBuiltinAdministratorsSid) != 0 || IsTrustedInstaller(sid);
 }
 
-bool KeepsOwners(HANDLE handle) {
+} // namespace
+
+bool KeepsAccessLists(HANDLE handle) {
     DWORD flags = 0;
     return GetVolumeInformationByHandleW(handle, nullptr, 0, nullptr, nullptr, &flags, nullptr,
                                          0) == 0 ||
            (flags & FILE_PERSISTENT_ACLS) != 0;
 }
-
-} // namespace
 
 std::vector<BYTE> UserSid() {
     HANDLE token = nullptr;
@@ -56,7 +56,7 @@ std::vector<BYTE> UserSid() {
 }
 
 Owner OwnerOf(HANDLE handle) {
-    if (!KeepsOwners(handle)) {
+    if (!KeepsAccessLists(handle)) {
         return Owner::User;
     }
     PSID owner = nullptr;

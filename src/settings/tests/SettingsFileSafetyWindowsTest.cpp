@@ -225,7 +225,8 @@ TEST_F(SettingsFileSafetyWindowsTest, TheOwnerAndTheAccessListSurviveASave) {
     // Wine keeps what its Unix permissions can say of it.
     const std::wstring list = AccessList(ProgramFile());
     if (set != ERROR_SUCCESS || list == given) {
-        GTEST_SKIP() << "this file system keeps no access list for the file";
+        GTEST_SKIP() << "no access list of the file's own is kept here (Wine keeps Unix "
+                        "permissions alone)";
     }
     ASSERT_TRUE(Save());
     EXPECT_EQ(ReadBytes(ProgramFile()), NewFile);

@@ -48,8 +48,12 @@ enum class Owner {
     Other,  // anyone else, or not known
 };
 
-// The owner of an open file or folder (opened with READ_CONTROL). On a volume that records no
-// owners (FAT, exFAT: a memory stick) everything belongs to the user who can reach it.
+// Whether the volume of an open file or folder keeps owners and access lists: FAT and exFAT (a
+// memory stick) keep none.
+bool KeepsAccessLists(HANDLE handle);
+
+// The owner of an open file or folder (opened with READ_CONTROL). On a volume that keeps no
+// owners, everything belongs to the user who can reach it.
 Owner OwnerOf(HANDLE handle);
 
 // The file or folder of that name itself, not what a link there leads to, open for its owner and
