@@ -48,12 +48,16 @@ test: build build-asan build-fuzz
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-all.sh build-fuzz
 
-# The Google Benchmark programs, then start-up and key to screen on an X server of their own.
-# The benchmarks are outside the default build: `make test` does not wait for them.
-bench: build
+# The Google Benchmark programs, then start-up and key to screen on an X server of their own, and
+# the Windows program's start-up under Wine. The benchmarks are outside the default build:
+# `make test` does not wait for them.
+bench: build deps-windows
 	@cmake --build --preset default --target mirtaz_benchmarks
 	@for b in build/bin/bench_*; do "$$b"; done
 	@bench/screen/run-screen.sh build
+	@cmake --preset windows $(LAUNCHER) >/dev/null
+	@cmake --build --preset windows --target mirtaz_win32 screen_floor_window_win32
+	@bench/screen/run-wine-screen.sh build build-windows
 
 # The Debian package, build-package/mirtaz_<version>_amd64.deb: only the program and what the
 # package holds are built, quietly; the output is shown when a step fails.

@@ -84,8 +84,11 @@ start_wine() {
         skip "Wine could not make a prefix: $(tail -3 "$wine_template.log" 2>/dev/null)"
     export WINEPREFIX=$work/wineprefix
     copy_wine_prefix "$wine_template" "$WINEPREFIX" || skip "the Wine prefix could not be copied"
-    # The Wine server of this prefix, and every program it runs, end with the script.
+    # The Wine server of this prefix stays up between the script's programs (it would otherwise
+    # end seconds after the last one, and each start would begin Wine anew); it, and every
+    # program it runs, end with the script.
     trap 'WINEPREFIX="$WINEPREFIX" "$wineserver_program" -k 2>/dev/null; cleanup' EXIT
+    "$wineserver_program" -p
     "${wine_command[@]}" cmd /c exit 0 >"$work/wine.log" 2>&1 ||
         skip "Wine cannot start a program: $(tail -3 "$work/wine.log")"
 }
