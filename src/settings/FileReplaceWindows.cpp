@@ -207,11 +207,25 @@ ReplaceableFile::ReplaceableFile(const fs::path& file) : handle_(std::make_uniqu
     h.Path = resolved.Path;
     // Asking for write access lets the system say whether the user may write the file. Shared
     // for deleting, so that the save may rename its new file over this one.
-    h.File.Reset(CreateFileW(h.Path.c_str(), GENERIC_READ | GENERIC_WRITE | READ_CONTROL,
-                             FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (h.File.Valid() && GetFileInformationByHandle(h.File.Get(), &h.Info) != 0 &&
-        MayChange(h.File.Get(), h.Info)) {
+    const auto open = [&](DWORD flags) {
+        return FileHandle(CreateFileW(h.Path.c_str(), GENERIC_READ | GENERIC_WRITE | READ_CONTROL,
+                                      FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      flags, nullptr));
+    };
+    h.File = open(FILE_FLAG_OPEN_REPARSE_POINT);
+    const bool opened = h.File.Valid() && GetFileInformationByHandle(h.File.Get(), &h.Info) != 0;
+    if (opened && (h.Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+        !IsLink(h.File.Get())) {
+        // A file that a cloud folder keeps is read through the folder's filter, which brings its
+        // content here; the same file, not something a link put in its place.
+        FileHandle through = open(0);
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (through.Valid() && GetFileInformationByHandle(through.Get(), &info) != 0 &&
+            SameFile(info, h.Info)) {
+            h.File = std::move(through);
+        }
+    }
+    if (opened && MayChange(h.File.Get(), h.Info)) {
         h.State = Access::Open;
     } else {
         h.File.Close();
