@@ -45,7 +45,7 @@ make_wine_template() { # folder [fresh]
     mkdir -p "$(dirname "$template")"
     exec {lock}>"$template.lock"
     flock "$lock"
-    [[ $fresh == fresh ]] && rm -rf "$template"
+    [[ $fresh == fresh ]] && rm -rf "$template" "$template".copy.*
     if [[ ! -e $template/.mirtaz-ready ]]; then
         rm -rf "$template" "$template.new"
         (
@@ -82,12 +82,14 @@ start_wine() {
     [[ -n ${DISPLAY:-} ]] || skip "no X server for Wine"
     make_wine_template "$wine_template" ||
         skip "Wine could not make a prefix: $(tail -3 "$wine_template.log" 2>/dev/null)"
-    export WINEPREFIX=$work/wineprefix
-    copy_wine_prefix "$wine_template" "$WINEPREFIX" || skip "the Wine prefix could not be copied"
+    # Beside the template: links do not cross file systems.
+    wine_copies=$(mktemp -d "$wine_template.copy.XXXXXX") || skip "no room beside $wine_template"
+    export WINEPREFIX=$wine_copies/prefix
     # The Wine server of this prefix stays up between the script's programs (it would otherwise
     # end seconds after the last one, and each start would begin Wine anew); it, and every
-    # program it runs, end with the script.
-    trap 'WINEPREFIX="$WINEPREFIX" "$wineserver_program" -k 2>/dev/null; cleanup' EXIT
+    # program it runs, end with the script, and the prefix with them.
+    trap 'WINEPREFIX="$WINEPREFIX" "$wineserver_program" -k 2>/dev/null; rm -rf "$wine_copies"; cleanup' EXIT
+    copy_wine_prefix "$wine_template" "$WINEPREFIX" || skip "the Wine prefix could not be copied"
     "$wineserver_program" -p
     "${wine_command[@]}" cmd /c exit 0 >"$work/wine.log" 2>&1 ||
         skip "Wine cannot start a program: $(tail -3 "$work/wine.log")"
