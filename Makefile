@@ -1,5 +1,6 @@
 # The two commands of the README. Both install what is missing first.
-.PHONY: run test deps build build-asan build-fuzz bench fuzz package deps-windows test-windows
+.PHONY: run test deps build build-asan build-fuzz bench fuzz package deps-windows test-windows \
+	package-windows
 
 FUZZ_SECONDS ?= 60
 
@@ -47,12 +48,16 @@ test: build build-asan build-fuzz
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-all.sh build-fuzz
 
-# The Google Benchmark programs, then start-up and key to screen on an X server of their own.
-# The benchmarks are outside the default build: `make test` does not wait for them.
-bench: build
+# The Google Benchmark programs, then start-up and key to screen on an X server of their own, and
+# the Windows program's start-up under Wine. The benchmarks are outside the default build:
+# `make test` does not wait for them.
+bench: build deps-windows
 	@cmake --build --preset default --target mirtaz_benchmarks
 	@for b in build/bin/bench_*; do "$$b"; done
 	@bench/screen/run-screen.sh build
+	@cmake --preset windows $(LAUNCHER) >/dev/null
+	@cmake --build --preset windows --target mirtaz_win32 screen_floor_window_win32
+	@bench/screen/run-wine-screen.sh build build-windows
 
 # The Debian package, build-package/mirtaz_<version>_amd64.deb: only the program and what the
 # package holds are built, quietly; the output is shown when a step fails.
@@ -64,8 +69,15 @@ package: deps
 deps-windows:
 	@scripts/install-deps windows
 
-# The portable core, the window layer and their tests cross-compiled for Windows (mingw-w64) and
-# run under Wine.
+# The Windows program's package, build-windows-package/Mirtaz-<version>-win64.zip: Mirtaz.exe
+# (static, stripped), Mirtaz.chm and a read-me, quietly; the output is shown when a step fails.
+package-windows: deps-windows
+	@out=$$(cmake --preset windows-package $(LAUNCHER) 2>&1 \
+		&& cmake --build --preset windows-package 2>&1) || { printf '%s\n' "$$out" >&2; exit 1; }
+	@ls build-windows-package/Mirtaz-*-win64.zip
+
+# The portable core, the window layer and their tests cross-compiled for Windows (mingw-w64) and run under Wine, with
+# the Windows program, its resources, help and package, and the test bench it is tested on.
 test-windows: deps-windows
 	@cmake --preset windows $(LAUNCHER) >/dev/null
 	@cmake --build --preset windows

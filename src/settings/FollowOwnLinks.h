@@ -1,7 +1,7 @@
 // Resolving the name of a file that a save may change, following a symbolic link only when the
-// user running the program (or root) owns it: everywhere, the rule that the kernel applies in
-// sticky folders only. A link that another user planted in a folder the user shares thus never
-// leads a save to one of the user's own files.
+// user running the program (or root; on Windows the system or its administrators) owns it:
+// everywhere, the rule that the kernel applies in sticky folders only. A link that another user
+// planted in a folder the user shares thus never leads a save to one of the user's own files.
 #pragma once
 
 #include <filesystem>

@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::u16string_view SettingsFileName = u"Mirtaz.ini";
 constexpr std::u16string_view WindowSection = u"Window";
 constexpr std::u16string_view ModeSection = u"Mode";
 constexpr std::u16string_view TopKey = u"Top";

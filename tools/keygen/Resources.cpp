@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace keygen {
 
@@ -64,9 +65,11 @@ void WriteResources(const std::filesystem::path& folder) {
 
     fs::create_directories(folder / "icon");
     WriteGif(folder / "icon" / "Mirtaz.gif", DrawIcon32());
-    WriteBytes(folder / "icon" / "Mirtaz.ico",
-               EncodeIco({IconOfSize(16), IconOfSize(32), IconOfSize(48), IconOfSize(256)}));
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    std::vector<Picture> sizes;
+    for (int size : IconSizes)
+        sizes.push_back(IconOfSize(size));
+    WriteBytes(folder / "icon" / "Mirtaz.ico", EncodeIco(sizes));
+    for (int size : IconSizes) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
         const fs::path apps = folder / "icon" / "hicolor" / name / "apps";
         fs::create_directories(apps);

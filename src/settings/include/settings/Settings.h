@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace mirtaz {
+
+// The settings file's name, in whichever folder it lives.
+inline constexpr std::u16string_view SettingsFileName = u"Mirtaz.ini";
 
 struct SavedSettings {
     std::int16_t WindowTop = 0;      // twips, screen coordinates of the outer frame

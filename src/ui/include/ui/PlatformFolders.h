@@ -13,9 +13,10 @@ public:
     // The folder of the running executable, with its name as the system holds it (the bytes of
     // a legacy encoding stay as they are).
     std::filesystem::path ProgramFolder() const override;
-    // The program folder when it belongs to the user who runs the program. Elsewhere than on
-    // Windows: a folder the user owns, and for root one inside root's own home folder, since
-    // every folder of the system belongs to root.
+    // The program folder when it belongs to the user who runs the program. On Windows: a folder
+    // the user owns (or one on a volume that records no owners) holding no settings file of
+    // someone else's. Elsewhere: a folder the user owns, and for root one inside root's own home
+    // folder, since every folder of the system belongs to root.
     std::filesystem::path PortableFolder() const override;
     // %APPDATA%\Mirtaz on Windows; $XDG_CONFIG_HOME/Mirtaz elsewhere, ~/.config/Mirtaz when
     // XDG_CONFIG_HOME is unset, relative (the XDG rules ignore a relative value) or not the
