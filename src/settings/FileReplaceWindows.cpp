@@ -1,8 +1,8 @@
 #include "FileReplace.h"
 
 #include "ChangedTail.h"
-#include "settings/FileAccessWindows.h"
 #include "FollowOwnLinks.h"
+#include "settings/FileAccessWindows.h"
 
 #include <aclapi.h>
 
