@@ -1,0 +1,7 @@
+#include "ui/MaximiseRequests.h"
+
+namespace mirtaz::ui {
+
+void WithdrawOwnMaximiseRequests(QWindow&) {}
+
+} // namespace mirtaz::ui
