@@ -11,7 +11,7 @@ if(BUILD_TESTING AND NOT WIN32)
     if(MIRTAZ_WAYLAND_SCANNER AND MIRTAZ_WAYLAND_FOUND)
         enable_language(C)
         set(protocol_sources)
-        foreach(protocol virtual-keyboard-unstable-v1 wlr-data-control-unstable-v1)
+        foreach(protocol virtual-keyboard-unstable-v1 wlr-data-control-unstable-v1 fake-input)
             set(xml ${CMAKE_CURRENT_LIST_DIR}/protocols/${protocol}.xml)
             set(out ${CMAKE_CURRENT_BINARY_DIR}/protocols/${protocol})
             add_custom_command(OUTPUT ${out}-client-protocol.h ${out}-protocol.c

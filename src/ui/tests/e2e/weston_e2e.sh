@@ -47,11 +47,12 @@ window() {
         paste -sd' '
 }
 # Qt's title bar: close, maximise and minimise buttons at its right end, 18 pixels wide, 5
-# apart, 8 from the edge, centred in its 30 pixels.
+# apart, 8 from the surface's edge, centred in its 30 pixels.
 click_title_button() { # position from the right: 1 close, 2 maximise
-    local x=$((x2 - 3 - 8 - 9 - ($1 - 1) * 23)) y=$((y1 + 15))
+    local x=$((x2 - 8 - 9 - ($1 - 1) * 23)) y=$((y1 + 15))
     DISPLAY=$x_display xdotool mousemove "$x" "$y" sleep 0.3 click 1
 }
+window_place() { window | cut -d" " -f3-6; }
 requests() { grep -c "xdg_toplevel@[0-9]*\.set_maximized()" "$work/program.log"; }
 
 # The requests the program sends are in its log.
@@ -84,8 +85,7 @@ for click in 1 2 3; do
         fail "click $click on the maximise button ended the program"
         exit 1
     }
-    read -r _ _ x1 y1 x2 y2 < <(window)
-    check "after maximise click $click: place and size" "$place" "$x1 $y1 $x2 $y2"
+    check_soon "after maximise click $click: place and size" "$place" window_place
 done
 
 # The keyboard still reaches the window (F7: base 12), and the close button ends the program as
