@@ -1,16 +1,17 @@
-// Qt draws the title bar itself on Wayland compositors without server-side decorations (weston,
-// GNOME), and its maximise button asks the compositor to maximise the window, which has one
-// size. A compositor that grants the request then holds the window to the maximised size (weston
-// ends the program when its next frame is smaller), so the window takes such a request of its
-// own back at once, before the compositor has answered it.
+// Qt draws the title bars itself on Wayland compositors without server-side decorations (weston,
+// GNOME), each with a maximise button that asks the compositor to maximise the window, although
+// the program's windows have one size. A compositor that grants the request then holds the
+// window to the maximised size (weston ends the program when its next frame is smaller), so each
+// window takes such a request of its own back at once, before the compositor has answered it.
 #pragma once
 
-class QWindow;
+class QGuiApplication;
 
 namespace mirtaz::ui {
 
-// From now on, each maximise request that `window` makes itself is withdrawn as it is sent.
-// Elsewhere than on Wayland, nothing to do: the title bar is the window manager's.
-void WithdrawOwnMaximiseRequests(QWindow& window);
+// From now on, each maximise request that one of the program's windows makes itself is
+// withdrawn as it is sent. Elsewhere than on Wayland, nothing to do: the title bars are the
+// window manager's.
+void WithdrawOwnMaximiseRequests(QGuiApplication& app);
 
 } // namespace mirtaz::ui

@@ -2,6 +2,6 @@
 
 namespace mirtaz::ui {
 
-void WithdrawOwnMaximiseRequests(QWindow&) {}
+void WithdrawOwnMaximiseRequests(QGuiApplication&) {}
 
 } // namespace mirtaz::ui

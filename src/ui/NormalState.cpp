@@ -1,11 +1,7 @@
 #include "ui/NormalState.h"
 
-#include "ui/MaximiseRequests.h"
-
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 namespace mirtaz::ui {
 
@@ -16,14 +12,8 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWidget*>(watched);
-        // The platform window exists once the window is shown.
-        if (event->type() == QEvent::Show && window->windowHandle() != nullptr &&
-            window->windowHandle() != handle_) {
-            handle_ = window->windowHandle();
-            WithdrawOwnMaximiseRequests(*handle_);
-        }
         if (event->type() == QEvent::WindowStateChange) {
+            auto* window = static_cast<QWidget*>(watched);
             constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
             if (window->windowState() & Refused) {
                 window->setWindowState(window->windowState() & ~Refused);
@@ -31,9 +21,6 @@ public:
         }
         return false;
     }
-
-private:
-    QPointer<QWindow> handle_;
 };
 
 } // namespace

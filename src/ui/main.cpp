@@ -2,6 +2,7 @@
 #include "VersionInfo.h"
 #include "ui/AppIcon.h"
 #include "ui/MainWindow.h"
+#include "ui/MaximiseRequests.h"
 #include "ui/PlatformFolders.h"
 #include "ui/Services.h"
 #include "ui/SingleInstance.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // A Wayland window's application id: the desktop finds its name and icon by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf16(mirtaz::version::AppId));
+    WithdrawOwnMaximiseRequests(app);
 
     SystemInstanceLock instance;
     QtClipboardService clipboard;

@@ -30,6 +30,7 @@ if(BUILD_TESTING AND NOT WIN32)
         set(wayland_helper $<TARGET_FILE:ui_wayland_helper>)
     endif()
     mirtaz_add_program_test(ui_wayland_e2e TIMEOUT 180 SKIP_RETURN_CODE 77
+        RESOURCE_LOCK mirtaz_compositor
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/wayland_e2e.sh $<TARGET_FILE:mirtaz> ${wayland_helper}
                 ${MIRTAZ_APP_ID})
 endif()

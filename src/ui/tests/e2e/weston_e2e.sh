@@ -38,61 +38,86 @@ x_display=$DISPLAY
 unset DISPLAY QT_QPA_PLATFORM
 export XDG_SESSION_TYPE=wayland LC_ALL=C.UTF-8
 
-# The program's main window in weston's scene graph: "title app_id x1 y1 x2 y2", the surface
-# with Qt's title bar and its 3-pixel border.
-window() {
-    scene | grep -A1 -m1 "role xdg_toplevel, PID $app," | sed -n \
-        -e "s/.*top-level window '\(.*\)' of \([^,]*\),.*/\1 \2/p" \
+# A window of the program in weston's scene graph, by its title: "app_id x1 y1 x2 y2", the
+# surface with Qt's title bar and its 3-pixel border.
+window() { # title
+    scene | grep -A1 -m1 "role xdg_toplevel, PID $app, .*top-level window '$1' of" | sed -n \
+        -e "s/.*top-level window '.*' of \([^,]*\),.*/\1/p" \
         -e 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p' |
         paste -sd' '
 }
+window_place() { window "$1" | cut -d' ' -f2-5; }
 # Qt's title bar: close, maximise and minimise buttons at its right end, 18 pixels wide, 5
 # apart, 8 from the surface's edge, centred in its 30 pixels.
-click_title_button() { # position from the right: 1 close, 2 maximise
-    local x=$((x2 - 8 - 9 - ($1 - 1) * 23)) y=$((y1 + 15))
-    DISPLAY=$x_display xdotool mousemove "$x" "$y" sleep 0.3 click 1
+click_title_button() { # title, position from the right: 1 close, 2 maximise
+    local x1 y1 x2
+    read -r _ x1 y1 x2 _ < <(window "$1")
+    DISPLAY=$x_display xdotool mousemove $((x2 - 8 - 9 - ($2 - 1) * 23)) $((y1 + 15)) sleep 0.3 \
+        click 1
 }
-window_place() { window | cut -d" " -f3-6; }
 requests() { grep -c "xdg_toplevel@[0-9]*\.set_maximized()" "$work/program.log"; }
+# Each click is a maximise request (the button works) that leaves the window as it was.
+click_maximise_again_and_again() { # title
+    local place click asked
+    place=$(window_place "$1")
+    for click in 1 2 3; do
+        asked=$(($(requests) + 1))
+        click_title_button "$1" 2
+        wait_for 5 eval '(($(requests) >= asked))' || fail "$1, click $click: no maximise request"
+        sleep 1
+        kill -0 "$app" 2>/dev/null || {
+            grep -v -E 'wl_pointer|wl_callback|wl_buffer|wl_surface' "$work/program.log" |
+                tail -5 >&2
+            fail "$1: click $click on the maximise button ended the program"
+            exit 1
+        }
+        check_soon "$1 after maximise click $click: place and size" "$place" window_place "$1"
+    done
+}
 
 # The requests the program sends are in its log.
 WAYLAND_DEBUG=client "$work/bin/mirtaz" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
-wait_for 20 eval '[[ -n "$(window)" ]]' || {
+wait_for 20 eval '[[ -n "$(window ミルタズ)" ]]' || {
     tail -20 "$work/program.log" >&2
     fail "no window appeared"
     exit 1
 }
-read -r title id x1 y1 x2 y2 < <(window)
-check "title" "ミルタズ" "$title"
+read -r id x1 y1 x2 y2 < <(window ミルタズ)
 check "application id" "$app_id" "$id"
 check "size with Qt's title bar and border" "270 204" "$((x2 - x1)) $((y2 - y1))"
-place="$x1 $y1 $x2 $y2"
 # MIRTAZ_E2E_SCREENSHOT=file.png keeps a picture of the screen, to look at.
 if [[ -n "${MIRTAZ_E2E_SCREENSHOT:-}" ]]; then
     (cd "$work" && weston-screenshooter) && mv "$work"/wayland-screenshot-*.png "$MIRTAZ_E2E_SCREENSHOT"
 fi
+click_maximise_again_and_again ミルタズ
 
-# Each click is a maximise request (the button works) that leaves the window as it was.
-for click in 1 2 3; do
-    click_title_button 2
-    wait_for 5 eval '(($(requests) >= click))' || fail "click $click: no maximise request"
-    sleep 1
-    kill -0 "$app" 2>/dev/null || {
-        grep -v -E 'wl_pointer|wl_callback|wl_buffer|wl_surface' "$work/program.log" |
-            tail -5 >&2
-        fail "click $click on the maximise button ended the program"
-        exit 1
-    }
-    check_soon "after maximise click $click: place and size" "$place" window_place
-done
+# The About window has the same title bar. It opens from the Help menu: a click on the menu bar's
+# first title, under Qt's title bar, opens the Edit menu; Left goes round to the Help menu, the
+# last, and A chooses its About item.
+menu() { scene | sed -n "s/.*role xdg_popup, PID $app, surface ID \([0-9]*\),.*/\1/p"; }
+DISPLAY=$x_display xdotool mousemove $((x1 + 20)) $((y1 + 38)) click 1
+wait_for 10 eval '[[ -n "$(menu)" ]]' || fail "the Edit menu did not open"
+edit_menu=$(menu)
+# The menu takes the keyboard once shown.
+sleep 1
+DISPLAY=$x_display xdotool key Left
+wait_for 10 eval '[[ -n "$(menu)" && "$(menu)" != "$edit_menu" ]]' ||
+    fail "the Help menu did not open"
+sleep 1
+DISPLAY=$x_display xdotool key a
+about="ミルタズ バージョン情報"
+wait_for 10 eval '[[ -n "$(window "$about")" ]]' || fail "the About window did not open"
+click_maximise_again_and_again "$about"
+click_title_button "$about" 1
+wait_for 10 eval '[[ -z "$(window "$about")" ]]' || fail "the About window did not close"
 
 # The keyboard still reaches the window (F7: base 12), and the close button ends the program as
 # closing does, with the settings saved.
-DISPLAY=$x_display xdotool key F7
+DISPLAY=$x_display xdotool mousemove $((x1 + 130)) $((y1 + 70)) click 1 sleep 0.5 key F7
 sleep 0.5
-click_title_button 1
+click_title_button ミルタズ 1
 wait_for 10 eval '! kill -0 $app 2>/dev/null' || fail "the close button did not end the program"
 wait "$app"
 check "exit status" 0 $?
