@@ -22,9 +22,13 @@ ok "built $(basename "$deb")"
 
 [[ "$(dpkg-deb -f "$deb" Package)" == mirtaz ]] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins qt6-wayland \
+    "qt6-base-abi (= $(dpkg-query -W -f='${Version}' libqt6core6 | sed 's/[+-].*//'))"; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# The package named for Wayland is the one that brings Qt's Wayland platform.
+dpkg-query -L qt6-wayland 2>/dev/null | grep -q '/platforms/libqwayland-generic\.so$' ||
+    fail "qt6-wayland does not hold Qt's Wayland platform plugin"
 ok "depends on $depends"
 
 # No error and no warning. The notes left are judged one by one; a new one fails until it is.

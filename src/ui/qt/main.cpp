@@ -1,6 +1,7 @@
 // Mirtaz: a calculator for degrees, minutes and seconds.
 #include "AppIcon.h"
 #include "MainWindow.h"
+#include "MaximiseRequests.h"
 #include "QtServices.h"
 #include "VersionInfo.h"
 #include "ui/PlatformFolders.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // A Wayland window's application id: the desktop finds its name and icon by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf16(mirtaz::version::AppId));
+    WithdrawOwnMaximiseRequests(app);
 
     mirtaz::ui::SystemInstanceLock instance;
     QtClipboardService clipboard;

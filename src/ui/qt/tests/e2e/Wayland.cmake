@@ -11,7 +11,7 @@ if(BUILD_TESTING)
     if(MIRTAZ_WAYLAND_SCANNER AND MIRTAZ_WAYLAND_FOUND)
         enable_language(C)
         set(protocol_sources)
-        foreach(protocol virtual-keyboard-unstable-v1 wlr-data-control-unstable-v1)
+        foreach(protocol virtual-keyboard-unstable-v1 wlr-data-control-unstable-v1 fake-input)
             set(xml ${CMAKE_CURRENT_LIST_DIR}/protocols/${protocol}.xml)
             set(out ${CMAKE_CURRENT_BINARY_DIR}/protocols/${protocol})
             add_custom_command(OUTPUT ${out}-client-protocol.h ${out}-protocol.c
@@ -30,6 +30,7 @@ if(BUILD_TESTING)
         set(wayland_helper $<TARGET_FILE:ui_wayland_helper>)
     endif()
     mirtaz_add_program_test(ui_wayland_e2e TIMEOUT 180 SKIP_RETURN_CODE 77
+        RESOURCE_LOCK mirtaz_compositor
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/wayland_e2e.sh $<TARGET_FILE:mirtaz> ${wayland_helper}
                 ${MIRTAZ_APP_ID})
 endif()

@@ -1,7 +1,8 @@
-// What the Wayland end-to-end test needs of the compositor that the stock tools cannot do: a
+// What the Wayland end-to-end tests need of the compositor that the stock tools cannot do: a
 // keyboard that types keys by their evdev code under a real layout's keymap (wtype brings a
-// keymap of its own), and a clipboard owner whose text is never written, as a program that
-// hangs.
+// keymap of its own), a clipboard owner whose text is never written, as a program that hangs,
+// and on KWin, which offers no virtual keyboard, keys and clicks through its fake input.
+#include "fake-input-client-protocol.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <sys/mman.h>
 #include <thread>
@@ -24,6 +26,7 @@ struct Globals {
     wl_seat* seat = nullptr;
     zwp_virtual_keyboard_manager_v1* keyboards = nullptr;
     zwlr_data_control_manager_v1* dataControl = nullptr;
+    org_kde_kwin_fake_input* fakeInput = nullptr;
 };
 
 void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -39,6 +42,10 @@ void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char*
                version >= 1) {
         globals->dataControl = static_cast<zwlr_data_control_manager_v1*>(
             wl_registry_bind(registry, name, &zwlr_data_control_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 &&
+               version >= 4) {
+        globals->fakeInput = static_cast<org_kde_kwin_fake_input*>(
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
     }
 }
 
@@ -54,6 +61,28 @@ std::uint32_t Milliseconds() {
 
 constexpr std::uint32_t LeftShift = 42;
 constexpr std::uint32_t LeftCtrl = 29;
+
+// "shift+13", "ctrl+47" or "2": a key by its evdev code, with a held modifier; `send(code, down)`
+// presses or releases one key.
+template <typename Send> void PressAndRelease(const std::string& chord, Send send) {
+    std::vector<std::uint32_t> held;
+    std::string rest = chord;
+    for (const auto& [prefix, code] : {std::pair{"shift+", LeftShift}, {"ctrl+", LeftCtrl}}) {
+        if (rest.rfind(prefix, 0) == 0) {
+            held.push_back(code);
+            rest.erase(0, std::strlen(prefix));
+        }
+    }
+    const auto key = static_cast<std::uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
+    for (std::uint32_t modifier : held) {
+        send(modifier, true);
+    }
+    send(key, true);
+    send(key, false);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        send(*it, false);
+    }
+}
 
 class Keyboard {
 public:
@@ -92,25 +121,8 @@ public:
     }
     bool Ready() const { return ready_; }
 
-    // "shift+13", "ctrl+47" or "2": a key by its evdev code, with a held modifier.
     void Type(const std::string& chord) {
-        std::vector<std::uint32_t> held;
-        std::string rest = chord;
-        for (const auto& [prefix, code] : {std::pair{"shift+", LeftShift}, {"ctrl+", LeftCtrl}}) {
-            if (rest.rfind(prefix, 0) == 0) {
-                held.push_back(code);
-                rest.erase(0, std::strlen(prefix));
-            }
-        }
-        const auto key = static_cast<std::uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
-        for (std::uint32_t modifier : held) {
-            Send(modifier, true);
-        }
-        Send(key, true);
-        Send(key, false);
-        for (auto it = held.rbegin(); it != held.rend(); ++it) {
-            Send(*it, false);
-        }
+        PressAndRelease(chord, [this](auto key, bool down) { Send(key, down); });
     }
 
 private:
@@ -156,6 +168,57 @@ int TypeLines(wl_display* display, const Globals& globals, const char* layout) {
         for (char* chord = std::strtok(line, " \t\n"); chord != nullptr;
              chord = std::strtok(nullptr, " \t\n")) {
             keyboard.Type(chord);
+        }
+        std::printf("ok\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// KWin's fake input, for the whole run. Each line of standard input is "keys CHORD...",
+// "click X Y" or "double-click X Y" (a place on the screen, the left button); "ok" answers it
+// once done.
+int FakeInputLines(wl_display* display, const Globals& globals) {
+    if (globals.fakeInput == nullptr) {
+        std::fprintf(stderr, "wayland-helper: no fake input (KWin offers it only to a program "
+                             "whose desktop entry asks for it)\n");
+        return 2;
+    }
+    org_kde_kwin_fake_input* input = globals.fakeInput;
+    org_kde_kwin_fake_input_authenticate(input, "Mirtaz end-to-end test", "types and clicks");
+    const auto settle = [display] {
+        wl_display_roundtrip(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    };
+    settle();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    constexpr std::uint32_t LeftButton = 0x110; // BTN_LEFT
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin) != nullptr) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "keys") {
+            for (std::string chord; words >> chord;) {
+                PressAndRelease(chord, [&](std::uint32_t key, bool down) {
+                    org_kde_kwin_fake_input_keyboard_key(input, key, down ? 1 : 0);
+                    settle();
+                });
+            }
+        } else if (command == "click" || command == "double-click") {
+            double x = 0;
+            double y = 0;
+            words >> x >> y;
+            org_kde_kwin_fake_input_pointer_motion_absolute(input, wl_fixed_from_double(x),
+                                                            wl_fixed_from_double(y));
+            settle();
+            for (int click = command == "click" ? 1 : 2; click > 0; --click) {
+                org_kde_kwin_fake_input_button(input, LeftButton, WL_POINTER_BUTTON_STATE_PRESSED);
+                settle();
+                org_kde_kwin_fake_input_button(input, LeftButton, WL_POINTER_BUTTON_STATE_RELEASED);
+                settle();
+            }
         }
         std::printf("ok\n");
         std::fflush(stdout);
@@ -214,10 +277,13 @@ int main(int argc, char* argv[]) {
         result = TypeLines(display, globals, argv[2]);
     } else if (argc == 2 && std::strcmp(argv[1], "hold-clipboard") == 0) {
         result = HoldClipboard(display, globals);
+    } else if (argc == 2 && std::strcmp(argv[1], "fake-input") == 0) {
+        result = FakeInputLines(display, globals);
     } else {
         std::fprintf(stderr,
-                     "usage: wayland-helper keyboard LAYOUT | hold-clipboard\n"
-                     "  keyboard: lines of [shift+|ctrl+]EVDEV-CODE... on standard input\n");
+                     "usage: wayland-helper keyboard LAYOUT | hold-clipboard | fake-input\n"
+                     "  keyboard: lines of [shift+|ctrl+]EVDEV-CODE... on standard input\n"
+                     "  fake-input: lines of keys CHORD... | click X Y | double-click X Y\n");
     }
     wl_display_disconnect(display);
     return result;
