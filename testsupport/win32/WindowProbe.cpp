@@ -13,8 +13,20 @@
 //   icons CAPTION             "big" and "small" with each icon's width and height, or "none"
 //   close CAPTION             posts WM_CLOSE
 //   command CAPTION ID        posts WM_COMMAND with the id
+//   accessible CAPTION        one line per child window as a screen reader sees it: id, role,
+//                             state (hex), name, value, description, default action
+//   action CAPTION ID         does the default action of the child window with that id
+//   events CAPTION SECONDS    the alerts and value changes of the window's program meanwhile,
+//                             after a line "listening": "alert NAME", "value NAME VALUE"
+//   capture CAPTION FILE      its client area read from the screen, as a 24-bit bitmap file;
+//                             the caption "-" captures the whole screen
+//   foreground                the caption of the window in the foreground
+//   hold-clipboard SECONDS    keeps the clipboard open, as a busy program does; prints "ready"
+//                             once it has it
+// The probe sees the screen in device pixels (it is aware of the dots per inch).
 // Exit status 0 when done, 1 when the window was not found or the command failed, 2 on a wrong
 // command line.
+#include "ProbeCommands.h"
 #include "ProbeRequest.h"
 
 #include <tlhelp32.h>
@@ -24,9 +36,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-using mirtaz::probe::Request;
+namespace mirtaz::probe {
 
 void Print(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
@@ -38,6 +48,13 @@ void Print(const std::wstring& text) {
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
               &written, nullptr);
 }
+
+} // namespace mirtaz::probe
+
+namespace {
+
+using mirtaz::probe::Print;
+using mirtaz::probe::Request;
 
 HWND Find(const wchar_t* caption) {
     return FindWindowW(nullptr, caption);
@@ -190,11 +207,32 @@ double Seconds(int argc, wchar_t** argv) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 3) {
+    SetProcessDPIAware();
+    if (argc < 2) {
         return 2;
     }
     const std::wstring command = argv[1];
+    if (command == L"foreground") {
+        const HWND front = GetForegroundWindow();
+        Print((front != nullptr ? Text(front) : L"") + L"\n");
+        return front != nullptr ? 0 : 1;
+    }
+    if (argc < 3) {
+        return 2;
+    }
     const wchar_t* caption = argv[2];
+    if (command == L"hold-clipboard") {
+        if (OpenClipboard(nullptr) == 0) {
+            return 1;
+        }
+        Print(L"ready\n");
+        Sleep(static_cast<DWORD>(_wtof(caption) * 1000));
+        CloseClipboard();
+        return 0;
+    }
+    if (command == L"capture" && argc > 3 && std::wstring(caption) == L"-") {
+        return mirtaz::probe::Capture(nullptr, argv[3]) ? 0 : 1;
+    }
     if (command == L"wait" || command == L"closed") {
         return WaitUntil(command == L"wait", caption, Seconds(argc, argv)) ? 0 : 1;
     }
@@ -220,6 +258,18 @@ int wmain(int argc, wchar_t** argv) {
                                                      : mirtaz::probe::ReadIconsExport)
                    ? 0
                    : 1;
+    }
+    if (command == L"accessible") {
+        return mirtaz::probe::PrintAccessible(window) ? 0 : 1;
+    }
+    if (command == L"action" && argc > 3) {
+        return mirtaz::probe::DoDefaultAction(window, _wtoi(argv[3])) ? 0 : 1;
+    }
+    if (command == L"events" && argc > 3) {
+        return mirtaz::probe::PrintEvents(window, _wtof(argv[3])) ? 0 : 1;
+    }
+    if (command == L"capture" && argc > 3) {
+        return mirtaz::probe::Capture(window, argv[3]) ? 0 : 1;
     }
     if (command == L"close") {
         return PostMessageW(window, WM_CLOSE, 0, 0) != 0 ? 0 : 1;
