@@ -14,13 +14,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The shell's and COM's libraries are loaded when a known folder is first asked for, not at
+// every start: a portable copy whose settings lie beside it never needs them.
+struct ShellFunctions {
+    HRESULT(WINAPI* GetKnownFolderPath)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*) = nullptr;
+    void(WINAPI* FreeTaskMemory)(LPVOID) = nullptr;
+
+    ShellFunctions() {
+        const HMODULE shell = LoadLibraryW(L"shell32.dll");
+        const HMODULE com = LoadLibraryW(L"ole32.dll");
+        if (shell != nullptr && com != nullptr) {
+            GetKnownFolderPath = reinterpret_cast<decltype(GetKnownFolderPath)>(
+                reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath")));
+            FreeTaskMemory = reinterpret_cast<decltype(FreeTaskMemory)>(
+                reinterpret_cast<void*>(GetProcAddress(com, "CoTaskMemFree")));
+        }
+    }
+};
+
 fs::path KnownFolder(REFKNOWNFOLDERID id) {
+    static const ShellFunctions shell;
+    if (shell.GetKnownFolderPath == nullptr || shell.FreeTaskMemory == nullptr) {
+        return {};
+    }
     wchar_t* path = nullptr;
     fs::path folder;
-    if (SHGetKnownFolderPath(id, 0, nullptr, &path) == S_OK) {
+    if (shell.GetKnownFolderPath(id, 0, nullptr, &path) == S_OK) {
         folder = path;
     }
-    CoTaskMemFree(path);
+    shell.FreeTaskMemory(path);
     return folder;
 }
 

@@ -3,7 +3,6 @@
 #include "Dpi.h"
 #include "ProgramIcon.h"
 #include "WideText.h"
-#include "ui/KeyFaces.h"
 #include "ui/KeypadLayout.h"
 #include "ui/Panel.h"
 
@@ -17,6 +16,8 @@ namespace {
 constexpr DWORD MainStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD MainExtendedStyle = 0;
+// Posted to the window once it is shown: the tooltips, which the first frame does not need.
+constexpr UINT AddToolTipsMessage = WM_APP + 1;
 
 void RegisterMainClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW type{};
@@ -60,7 +61,10 @@ BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
 } // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, int show, ui::SessionServices services)
-    : instance_(instance), show_(show), client_(ui::DesignClientSize), about_(instance),
+    // Made at the size that start-up gives it: hidden until then, the window is never seen at
+    // its design size, and a window resized before it is shown costs the start a round trip to
+    // the window system for each size.
+    : instance_(instance), show_(show), client_(ui::LaidOutClientSize()), about_(instance),
       session_(*this, services) {
     RegisterMainClass(instance, &Procedure);
     const UINT dpi = SystemDpi();
@@ -82,20 +86,8 @@ MainWindow::MainWindow(HINSTANCE instance, int show, ui::SessionServices service
                        [this] { session_.MouseRelease(); }});
     announcer_ = std::make_unique<Announcer>(window_, instance);
     UseDpi(WindowDpi(window_));
-    for (std::int16_t key = 0; key < KeyCount; ++key) {
-        const ui::KeyFace& face = ui::FaceOf(key);
-        const ui::TwipsPoint corner = ui::DesignKeyCorner(key);
-        keypad_->Place(key, {corner.Left, corner.Top, face.WidthTwips, face.HeightTwips});
-    }
-    tips_ = std::make_unique<ToolTips>(window_);
-    for (std::int16_t key = 0; key < KeyCount; ++key) {
-        tips_->Add(keypad_->Window(key));
-    }
-    for (const ui::LabelDesign& label : ui::PanelLabels) {
-        if (label.ToolTip != nullptr) {
-            tips_->Add(labels_->Window(label));
-        }
-    }
+    // The keys are placed by start-up's layout, before the window is first shown.
+    built_ = true;
     session_.ShowState();
 }
 
@@ -170,7 +162,9 @@ void MainWindow::Announce(std::u16string_view text) {
 
 void MainWindow::ShowKeyDown(std::int16_t key) {
     // A pressed key has no tooltip.
-    tips_->Hide();
+    if (tips_) {
+        tips_->Hide();
+    }
     keypad_->ShowDown(key);
 }
 
@@ -222,6 +216,22 @@ void MainWindow::MoveWindow(ui::PixelPoint topLeft) {
 void MainWindow::ShowWindow() {
     ::ShowWindow(window_, show_);
     UpdateWindow(window_);
+    PostMessageW(window_, AddToolTipsMessage, 0, 0);
+}
+
+void MainWindow::AddToolTips() {
+    if (tips_) {
+        return;
+    }
+    tips_ = std::make_unique<ToolTips>(window_);
+    for (std::int16_t key = 0; key < KeyCount; ++key) {
+        tips_->Add(keypad_->Window(key));
+    }
+    for (const ui::LabelDesign& label : ui::PanelLabels) {
+        if (label.ToolTip != nullptr) {
+            tips_->Add(labels_->Window(label));
+        }
+    }
 }
 
 void MainWindow::OpenAbout() {
@@ -259,7 +269,7 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM w, LPAR
     }
     auto* main = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     // Until its parts exist the window answers as any window does.
-    if (main == nullptr || !main->tips_) {
+    if (main == nullptr || !main->built_) {
         if (main != nullptr && message == WM_NCDESTROY) {
             main->window_ = nullptr;
         }
@@ -300,6 +310,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     }
     case WM_PAINT:
         PaintStrip();
+        return 0;
+    case AddToolTipsMessage:
+        AddToolTips();
         return 0;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(l);

@@ -68,6 +68,7 @@ private:
     void FitClient(bool height, bool width);
     const wchar_t* ToolTipText(HWND tool) const;
     void PaintStrip();
+    void AddToolTips();
 
     HINSTANCE instance_;
     int show_;
@@ -77,7 +78,8 @@ private:
     std::unique_ptr<PanelLabels> labels_;
     std::unique_ptr<Keypad> keypad_;
     std::unique_ptr<Announcer> announcer_;
-    std::unique_ptr<ToolTips> tips_;
+    std::unique_ptr<ToolTips> tips_; // from just after the first frame
+    bool built_ = false;
     std::array<std::wstring, KeyCount> keyTips_;
     ui::TwipsSize client_;
     AboutWindow about_;

@@ -5,8 +5,17 @@
 namespace mirtaz::win32 {
 
 ToolTips::ToolTips(HWND owner) : owner_(owner) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The common controls' library is loaded here, after the window is shown, rather than with
+    // the program: nothing of it is needed for the first frame.
+    const HMODULE controls = LoadLibraryW(L"comctl32.dll");
+    const auto initialise = reinterpret_cast<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(
+        controls != nullptr
+            ? reinterpret_cast<void*>(GetProcAddress(controls, "InitCommonControlsEx"))
+            : nullptr);
+    const INITCOMMONCONTROLSEX tooltips{sizeof tooltips, ICC_WIN95_CLASSES};
+    if (initialise == nullptr || initialise(&tooltips) == FALSE) {
+        return;
+    }
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
                             nullptr, nullptr, nullptr);
@@ -21,6 +30,9 @@ ToolTips::~ToolTips() {
 }
 
 void ToolTips::Add(HWND tool) {
+    if (tips_ == nullptr) {
+        return;
+    }
     TTTOOLINFOW info{};
     info.cbSize = sizeof info;
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -31,6 +43,9 @@ void ToolTips::Add(HWND tool) {
 }
 
 void ToolTips::Hide() {
+    if (tips_ == nullptr) {
+        return;
+    }
     SendMessageW(tips_, TTM_POP, 0, 0);
 }
 
