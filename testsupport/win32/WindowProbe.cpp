@@ -5,6 +5,8 @@
 //   wait CAPTION [SECONDS]    until a visible top-level window of that caption exists (10 s)
 //   closed CAPTION [SECONDS]  until no window of that caption exists (10 s)
 //   size CAPTION              its client area: "WIDTH HEIGHT" in pixels
+//   client CAPTION            its client area on the screen: "LEFT TOP WIDTH HEIGHT"
+//   frame CAPTION             its outer frame on the screen: "LEFT TOP WIDTH HEIGHT"
 //   texts CAPTION             its text, then one line per child window: id, class, text
 //   menu CAPTION              its menu bar, depth first: position ("2.1.3"), id (0 for an item
 //                             that opens a submenu), state
@@ -21,6 +23,7 @@
 //   capture CAPTION FILE      its client area read from the screen, as a 24-bit bitmap file;
 //                             the caption "-" captures the whole screen
 //   foreground                the caption of the window in the foreground
+//   tooltip                   the text of the tooltip on show, or nothing
 //   hold-clipboard SECONDS    keeps the clipboard open, as a busy program does; prints "ready"
 //                             once it has it
 // The probe sees the screen in device pixels (it is aware of the dots per inch).
@@ -29,6 +32,7 @@
 #include "ProbeCommands.h"
 #include "ProbeRequest.h"
 
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -217,6 +221,16 @@ int wmain(int argc, wchar_t** argv) {
         Print((front != nullptr ? Text(front) : L"") + L"\n");
         return front != nullptr ? 0 : 1;
     }
+    if (command == L"tooltip") {
+        for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+             tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+            if (IsWindowVisible(tip) != 0) {
+                Print(Text(tip) + L"\n");
+                return 0;
+            }
+        }
+        return 0;
+    }
     if (argc < 3) {
         return 2;
     }
@@ -245,6 +259,19 @@ int wmain(int argc, wchar_t** argv) {
         GetClientRect(window, &client);
         Print(std::to_wstring(client.right - client.left) + L" " +
               std::to_wstring(client.bottom - client.top) + L"\n");
+        return 0;
+    }
+    if (command == L"client" || command == L"frame") {
+        RECT area{};
+        if (command == L"client") {
+            GetClientRect(window, &area);
+            MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+        } else {
+            GetWindowRect(window, &area);
+        }
+        Print(std::to_wstring(area.left) + L" " + std::to_wstring(area.top) + L" " +
+              std::to_wstring(area.right - area.left) + L" " +
+              std::to_wstring(area.bottom - area.top) + L"\n");
         return 0;
     }
     if (command == L"texts") {

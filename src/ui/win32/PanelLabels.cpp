@@ -44,12 +44,9 @@ void RegisterLabelClass(HINSTANCE instance, WNDPROC procedure) {
 PanelLabels::PanelLabels(HWND parent, HINSTANCE instance) {
     RegisterLabelClass(instance, &Procedure);
     for (std::size_t i = 0; i < ui::PanelLabels.size(); ++i) {
-        const ui::LabelDesign& design = ui::PanelLabels[i];
-        const HWND window = CreateWindowExW(
-            0, LabelClass, Wide(design.AccessibleName).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+        windows_[i] = CreateWindowExW(
+            0, LabelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstLabelId + i)), instance, this);
-        windows_[i] = window;
     }
     // The error mark lies above its neighbours; the labels do not meet the keys.
     for (std::size_t i = 0; i < ui::PanelLabels.size(); ++i) {
@@ -110,6 +107,8 @@ void PanelLabels::ShowCaption(const ui::LabelDesign& label, std::u16string_view 
         return;
     }
     captions_[index] = std::move(text);
+    // The window's text is its caption, as a static text's is, for tools that read windows.
+    SetWindowTextW(windows_[index], captions_[index].c_str());
     InvalidateRect(windows_[index], nullptr, FALSE);
     NotifyValueChanged(windows_[index]);
 }
