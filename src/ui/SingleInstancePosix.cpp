@@ -98,8 +98,10 @@ Claim ClaimName(int& held) {
 }
 
 // A folder of the user's that no other user can write to.
-bool PrivateFolder(const struct stat& st) {
-    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+bool PrivateFolder(const fs::path& folder) {
+    struct stat st {};
+    return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::string HostName() {
@@ -107,32 +109,41 @@ std::string HostName() {
     return gethostname(name, sizeof name - 1) == 0 ? std::string(name) : std::string();
 }
 
-// ~/.cache/Mirtaz, created private; empty unless it is a real folder of the user's alone.
-fs::path OwnFolder() {
-    const fs::path home = HomeFolder();
-    if (home.empty()) {
-        return {};
-    }
-    const fs::path cache = home / ".cache";
-    const fs::path folder = cache / "Mirtaz";
-    mkdir(cache.c_str(), 0700);
-    mkdir(folder.c_str(), 0700);
+// The abstract name belongs to the network namespace, and so does the file that stands in for
+// it: copies in namespaces of their own (sandboxes, the tests) have a name and a file each.
+std::string NetworkNamespace() {
     struct stat st {};
-    if (lstat(folder.c_str(), &st) != 0 || !PrivateFolder(st)) {
-        return {};
-    }
-    return folder;
+    return stat("/proc/self/ns/net", &st) == 0 ? std::to_string(st.st_ino) : std::string();
 }
 
-// Held beside the name, and deciding when the name's holder cannot be told: an flock on a file
-// in the user's own folder (the home folder may be shared by several machines, hence the
-// host's name).
+// A private folder named by the user's account alone, never by the environment, so that every
+// copy of this user's finds the same one whatever HOME says: ~/.cache/Mirtaz in the account's
+// home folder, created private, else the user's runtime folder that the system made. Empty when
+// neither is the user's alone.
+fs::path OwnFolder() {
+    const fs::path home = AccountHomeFolder();
+    if (!home.empty()) {
+        const fs::path cache = home / ".cache";
+        const fs::path folder = cache / "Mirtaz";
+        mkdir(cache.c_str(), 0700);
+        mkdir(folder.c_str(), 0700);
+        if (PrivateFolder(folder)) {
+            return folder;
+        }
+    }
+    const fs::path runtime = fs::path("/run/user") / std::to_string(geteuid());
+    return PrivateFolder(runtime) ? runtime : fs::path();
+}
+
+// Held beside the name, and deciding when the name's holder cannot be told (another user took
+// the name): an flock on a file in the user's own folder. The home folder may be shared by
+// several machines, hence the host's name.
 Claim ClaimFile(int& held) {
     const fs::path folder = OwnFolder();
     if (folder.empty()) {
         return Claim::Unknown;
     }
-    const fs::path path = folder / ("Mirtaz-" + HostName() + ".lock");
+    const fs::path path = folder / ("Mirtaz-" + HostName() + "-" + NetworkNamespace() + ".lock");
     Descriptor fd(open(path.c_str(),
                        O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
     struct stat st {};
