@@ -46,15 +46,15 @@ protected:
     // it an abstract socket namespace, of its own, and a mount namespace in which the account's
     // home folder, where the lock's file lives, is an empty one of the test's.
     SingleInstanceTest() {
+        // Copied where every user can run it: the build folder may be in a home folder that
+        // others cannot enter, or in the one about to be covered.
+        fs::copy_file(mirtaz::testing::PathFromEnvironment("MIRTAZ_INSTANCE_PROBE"), probe_);
         if (CanActAsOtherUser()) {
             isolated_ = unshare(CLONE_NEWNET | CLONE_NEWNS) == 0;
             homeCovered_ = isolated_ && !accountHome_.empty() && accountHome_ != "/" &&
                            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                            mount("none", accountHome_.c_str(), "tmpfs", 0, "mode=0700") == 0;
         }
-        // Copied where every user can run it: the build folder may be in a home folder that
-        // others cannot enter.
-        fs::copy_file(mirtaz::testing::PathFromEnvironment("MIRTAZ_INSTANCE_PROBE"), probe_);
     }
 
     ProgramStart Probe(const Session& session, bool hold = false) const {
