@@ -137,29 +137,38 @@ fs::path OwnFolder() {
 
 // Held beside the name, and deciding when the name's holder cannot be told (another user took
 // the name): an flock on a file in the user's own folder. The home folder may be shared by
-// several machines, hence the host's name.
-Claim ClaimFile(int& held) {
+// several machines, hence the host's name. The holder removes the file when it ends, so a
+// namespace's file does not outlive its copy; a copy that locked a file just removed so tries
+// again on a new one.
+Claim ClaimFile(int& held, fs::path& path) {
     const fs::path folder = OwnFolder();
     if (folder.empty()) {
         return Claim::Unknown;
     }
-    const fs::path path = folder / ("Mirtaz-" + HostName() + "-" + NetworkNamespace() + ".lock");
-    Descriptor fd(open(path.c_str(),
-                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
-    struct stat st {};
-    if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != geteuid()) {
-        return Claim::Unknown;
+    path = folder / ("Mirtaz-" + HostName() + "-" + NetworkNamespace() + ".lock");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Descriptor fd(open(
+            path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+        struct stat st {};
+        if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != geteuid()) {
+            return Claim::Unknown;
+        }
+        int locked = 0;
+        do {
+            locked = flock(fd.Get(), LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            return errno == EWOULDBLOCK ? Claim::Taken : Claim::Unknown;
+        }
+        struct stat named {};
+        if (lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev &&
+            named.st_ino == st.st_ino) {
+            held = fd.Release();
+            return Claim::Held;
+        }
     }
-    int locked = 0;
-    do {
-        locked = flock(fd.Get(), LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        return errno == EWOULDBLOCK ? Claim::Taken : Claim::Unknown;
-    }
-    held = fd.Release();
-    return Claim::Held;
+    return Claim::Unknown;
 }
 
 } // namespace
@@ -167,6 +176,16 @@ Claim ClaimFile(int& held) {
 struct SystemInstanceLock::Held {
     Descriptor Name;
     Descriptor File;
+    fs::path FilePath;
+
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (File.Get() >= 0) {
+            unlink(FilePath.c_str()); // still locked: no copy takes it meanwhile
+        }
+    }
 };
 
 SystemInstanceLock::SystemInstanceLock() = default;
@@ -183,7 +202,7 @@ bool SystemInstanceLock::Acquire() {
     auto held = std::make_unique<Held>();
     held->Name.Reset(name);
     int file = -1;
-    if (ClaimFile(file) == Claim::Taken) {
+    if (ClaimFile(file, held->FilePath) == Claim::Taken) {
         return false;
     }
     held->File.Reset(file);

@@ -162,6 +162,11 @@ TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheLockIsInAFolderOfTheUsersOwn)
     ASSERT_EQ(first.ReadLine(), "alone");
     EXPECT_EQ(RunOnce(session), "another");
     EXPECT_TRUE(fs::is_empty(tmp_)) << "nothing in the shared temporary folder";
+    EXPECT_EQ(first.Finish(), 0);
+    if (homeCovered_) {
+        EXPECT_TRUE(fs::is_empty(accountHome_ / ".cache" / "Mirtaz"))
+            << "a copy that ended leaves no lock file behind";
+    }
 }
 
 TEST_F(SingleInstanceTest, AFallbackFolderThatIsALinkIsNotUsed) {
