@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <pwd.h>
@@ -103,6 +104,10 @@ Owned Read(const fs::path& file) {
 TEST_F(PlatformFoldersTest, OneRunAsRootDoesNotFreezeAnotherUsersSettings) {
     if (!CanActAsOtherUser()) {
         GTEST_SKIP() << "needs root to run the program as root and as another user";
+    }
+    // A mount namespace whose mounts stay in it; not where "/" is no mount point (a chroot).
+    if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "cannot make a mount namespace of private mounts";
     }
     const fs::path rootHome = AccountHome(0);
     const fs::path userHome = temp_.Folder("user-home", 0700, OtherUid, OtherGid);

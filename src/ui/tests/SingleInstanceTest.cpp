@@ -119,7 +119,8 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedUntilTheFirstOneDies) {
 
 TEST_F(SingleInstanceTest, WhateverACrashedCopyLeftBehindDoesNotBlock) {
     if (!homeCovered_) {
-        GTEST_SKIP() << "needs root to give the account a home folder of the test's";
+        GTEST_SKIP() << "needs root and a mount namespace of private mounts (not in a chroot) to "
+                        "give the account a home folder of the test's";
     }
     ChildProgram crashed(Probe(mine_, true));
     ASSERT_EQ(crashed.ReadLine(), "alone");
@@ -171,7 +172,8 @@ TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheLockIsInAFolderOfTheUsersOwn)
 
 TEST_F(SingleInstanceTest, AFallbackFolderThatIsALinkIsNotUsed) {
     if (!homeCovered_) {
-        GTEST_SKIP() << "needs root to give the account a home folder of the test's";
+        GTEST_SKIP() << "needs root and a mount namespace of private mounts (not in a chroot) to "
+                        "give the account a home folder of the test's";
     }
     Session session = mine_;
     session.Runtime.reset();
