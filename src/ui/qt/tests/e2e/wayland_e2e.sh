@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a headless Wayland compositor (sway), as a Wayland session starts it: the
 # native window and its application id, keys from a keyboard with a real layout and from a
-# virtual keyboard with a keymap of its own (wtype), the clipboard with wl-copy and wl-paste, a
-# clipboard owner that never delivers, the stored position kept at exit, a single instance.
+# virtual keyboard with a keymap of its own (wtype), the clipboard with wl-copy and wl-paste (an
+# empty text included), a clipboard owner that never delivers, the stored position kept at exit,
+# a single instance.
 # Usage: wayland_e2e.sh PROGRAM WAYLAND_HELPER|none APP_ID
 # Exits 77 (skipped) when the compositor or a tool is missing or does not start.
 set -uo pipefail
@@ -102,6 +103,16 @@ if wait_for 10 window_titled "Mirtaz"; then
     wait_for 5 focused_is "Mirtaz" && sleep 0.5
     keys 28
     wait_for 5 eval '! window_titled Mirtaz' || fail "the paste message did not close"
+    # Qt keeps the empty text it read from that offer: a second paste fails the same way.
+    keys ctrl+47
+    if wait_for 5 window_titled "Mirtaz"; then
+        ok "a second paste from the silent owner: the message again"
+        wait_for 5 focused_is "Mirtaz" && sleep 0.5
+        keys 28
+        wait_for 5 eval '! window_titled Mirtaz' || fail "the paste message did not close"
+    else
+        fail "a second paste from the silent owner gave no message"
+    fi
 else
     fail "a silent clipboard owner gave no paste message"
 fi
@@ -113,6 +124,17 @@ wl-copy --clear
 keys ctrl+47
 window_titled "Mirtaz" && fail "an empty clipboard gave the paste message"
 check_display "paste from an empty clipboard" "0"
+# An empty text (a source that sends nothing and closes at once) is an empty paste too.
+keys 1 6
+printf '' | wl-copy
+sleep 0.3
+keys ctrl+47
+if wait_for 3 window_titled "Mirtaz"; then
+    fail "an empty text on the clipboard gave the paste message"
+    wait_for 5 focused_is "Mirtaz" && sleep 0.5
+    keys 28
+fi
+check_display "paste of an empty text" "0"
 
 # The compositor's full-screen command, like a title bar's maximise button, leaves the window
 # normal and at its size.
