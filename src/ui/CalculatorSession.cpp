@@ -103,6 +103,16 @@ void CalculatorSession::ShutDown() {
         shell_.CloseAbout();
     } catch (...) {
     }
+    Save();
+}
+
+void CalculatorSession::Checkpoint() {
+    if (!shutDown_) {
+        Save();
+    }
+}
+
+void CalculatorSession::Save() {
     SaveSettings(services_.Folders, ToSave(calculator_.State()),
                  NormalWindowPosition(shell_.Frame()));
 }

@@ -225,6 +225,28 @@ TEST_F(SessionTest, ShutDownClosesTheAboutWindowThenSavesOnce) {
     EXPECT_TRUE(SavedSettings().empty());
 }
 
+TEST_F(SessionTest, ACheckpointSavesAsShutDownDoesAndTheProgramRunsOn) {
+    Started();
+    session.Choose(FindMenuItem("mnu12"));
+    session.Choose(FindMenuItem("mnuAbout"));
+    shell.Frame_.Outer.Left = 10;
+    shell.Frame_.Outer.Top = 20;
+    session.Checkpoint();
+    EXPECT_TRUE(shell.AboutOpen);
+    std::string saved = SavedSettings();
+    EXPECT_NE(saved.find("DisplaySystem=12"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Top=300"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Left=150"), std::string::npos) << saved;
+
+    // What changes after it is saved at the shut-down; nothing after that.
+    session.Choose(FindMenuItem("mnu10"));
+    session.ShutDown();
+    EXPECT_NE(SavedSettings().find("DisplaySystem=10"), std::string::npos);
+    std::filesystem::remove(folders.Temp.Path("program") / "Mirtaz.ini");
+    session.Checkpoint();
+    EXPECT_TRUE(SavedSettings().empty());
+}
+
 TEST_F(SessionTest, AnAboutWindowThatWillNotCloseStillLetsTheSettingsBeSaved) {
     Started();
     shell.CloseAboutFails = true;

@@ -50,6 +50,10 @@ public:
     // The whole shut-down, once however often it is asked: the About window closed (any error
     // ignored), the settings saved with the position of a window in its normal state.
     void ShutDown();
+    // The desktop's session manager saves the session, at a checkpoint or as the session ends:
+    // the settings are saved as at shut-down, and the program runs on, the About window open,
+    // until it is closed or the session manager ends it. Nothing after a shut-down.
+    void Checkpoint();
 
     // While a paste waits for the clipboard's owner, the shell goes on delivering the inputs
     // below and ShutDown. Each input then waits, and they act in their order once the paste has
@@ -79,6 +83,7 @@ private:
     void ShowKeyDown(std::int16_t key);
     void ShowKeysUp();
     void LayoutKeys(const SavedSettings& saved);
+    void Save();
     void Help();
     void Paste();
     // True when a paste is under way: `input` then waits for its end (unless a shut-down does).
