@@ -1,6 +1,7 @@
-# The two commands of the README. Both install what is missing first.
-.PHONY: run test deps build build-asan build-fuzz bench fuzz package deps-windows test-windows \
-	package-windows
+# The two commands of the README. Both install what is missing first: `make run` what building
+# and running the program needs, `make test` what the tests need besides.
+.PHONY: run test deps deps-run build build-asan build-fuzz bench fuzz package deps-windows \
+	test-windows package-windows
 
 FUZZ_SECONDS ?= 60
 
@@ -13,6 +14,9 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 deps:
+	@scripts/install-deps test
+
+deps-run:
 	@scripts/install-deps
 
 build: deps
@@ -27,9 +31,14 @@ build-fuzz: deps
 	@cmake --preset fuzz $(LAUNCHER) >/dev/null
 	@cmake --build --preset fuzz
 
-# Only the program and its help document, quietly: the build's output is shown when it fails.
-run: deps
-	@out=$$(cmake --preset default $(LAUNCHER) 2>&1 && cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
+# Only the program and its help document, quietly: the build's output is shown when it fails. A
+# build folder that no `make test` has set up is set up for the program alone, which needs none
+# of the tests' packages; `make test` later adds the rest to the same folder.
+PROGRAM_ONLY := -DMIRTAZ_DEVELOPER=OFF -DBUILD_TESTING=OFF -DMIRTAZ_BUILD_BENCH=OFF \
+	-DMIRTAZ_BUILD_TOOLS=OFF
+run: deps-run
+	@out=$$( { [ -f build/CMakeCache.txt ] || cmake --preset default $(LAUNCHER) $(PROGRAM_ONLY); } 2>&1 \
+		&& cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
 		|| { printf '%s\n' "$$out" >&2; exit 1; }
 	@build/bin/mirtaz
 

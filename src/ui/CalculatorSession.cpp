@@ -12,6 +12,9 @@ namespace mirtaz::ui {
 
 namespace {
 
+// The virtual-key code of Esc, which cancels a paste under way.
+constexpr std::int16_t EscapeKey = 27;
+
 // The four settings pass between the settings file and the engine by name: a field of one
 // record never lands in another of the same type.
 StartSettings Loaded(const SavedSettings& saved) {
@@ -85,6 +88,12 @@ void CalculatorSession::LayoutKeys(const SavedSettings& saved) {
 }
 
 void CalculatorSession::ShutDown() {
+    if (pasting_) {
+        shutDownHeld_ = true;
+        held_.clear();
+        services_.Clipboard.CancelGetText();
+        return;
+    }
     if (shutDown_) {
         return;
     }
@@ -94,6 +103,16 @@ void CalculatorSession::ShutDown() {
         shell_.CloseAbout();
     } catch (...) {
     }
+    Save();
+}
+
+void CalculatorSession::Checkpoint() {
+    if (!shutDown_) {
+        Save();
+    }
+}
+
+void CalculatorSession::Save() {
     SaveSettings(services_.Folders, ToSave(calculator_.State()),
                  NormalWindowPosition(shell_.Frame()));
 }
@@ -114,6 +133,9 @@ void CalculatorSession::PressKey(std::int16_t key) {
 }
 
 void CalculatorSession::MousePress(std::int16_t key) {
+    if (HeldDuringPaste([this, key] { MousePress(key); })) {
+        return;
+    }
     // A pressed picture ignores presses until the release.
     if (key < 0 || key >= KeyCount || down_[static_cast<std::size_t>(key)]) {
         return;
@@ -122,10 +144,20 @@ void CalculatorSession::MousePress(std::int16_t key) {
 }
 
 void CalculatorSession::MouseRelease() {
+    if (HeldDuringPaste([this] { MouseRelease(); })) {
+        return;
+    }
     ShowKeysUp();
 }
 
 void CalculatorSession::KeyDown(std::int16_t virtualKey, std::int16_t modifiers) {
+    if (pasting_ && virtualKey == EscapeKey) {
+        services_.Clipboard.CancelGetText();
+        return;
+    }
+    if (HeldDuringPaste([this, virtualKey, modifiers] { KeyDown(virtualKey, modifiers); })) {
+        return;
+    }
     std::int16_t key = -1;
     // The map runs the notation combinations itself.
     Act([&](Calculator& calculator) { key = calculator.MapKey(virtualKey, modifiers); });
@@ -135,10 +167,16 @@ void CalculatorSession::KeyDown(std::int16_t virtualKey, std::int16_t modifiers)
 }
 
 void CalculatorSession::KeyUp() {
+    if (HeldDuringPaste([this] { KeyUp(); })) {
+        return;
+    }
     ShowKeysUp();
 }
 
 void CalculatorSession::Choose(const MenuItem& item) {
+    if (HeldDuringPaste([this, &item] { Choose(item); })) {
+        return;
+    }
     switch (item.Command) {
     case MenuCommand::OpenMenu:
         break;
@@ -146,9 +184,7 @@ void CalculatorSession::Choose(const MenuItem& item) {
         CopyDisplay(calculator_, services_.Clipboard, services_.Messages);
         break;
     case MenuCommand::Paste:
-        Act([this](Calculator& calculator) {
-            PasteClipboard(calculator, services_.Clipboard, services_.Messages);
-        });
+        Paste();
         break;
     case MenuCommand::SetDisplaySystem:
         Act([&item](Calculator& calculator) { calculator.SetDisplaySystem(item.Argument); });
@@ -162,6 +198,25 @@ void CalculatorSession::Choose(const MenuItem& item) {
     case MenuCommand::About:
         shell_.OpenAbout();
         break;
+    }
+}
+
+void CalculatorSession::Paste() {
+    pasting_ = true;
+    Act([this](Calculator& calculator) {
+        PasteClipboard(calculator, services_.Clipboard, services_.Messages);
+    });
+    pasting_ = false;
+    if (shutDownHeld_) {
+        ShutDown();
+        return;
+    }
+    // An input that waited may paste again; the inputs that wait for that paste then join the
+    // queue behind the ones still waiting, and that paste runs them all.
+    while (!held_.empty()) {
+        const std::function<void()> input = std::move(held_.front());
+        held_.pop_front();
+        input();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/EditCommands.h"
 
+#include <utility>
+
 namespace mirtaz::ui {
 
 void CopyDisplay(const Calculator& calculator, ClipboardService& clipboard,
@@ -10,13 +12,16 @@ void CopyDisplay(const Calculator& calculator, ClipboardService& clipboard,
 }
 
 void PasteClipboard(Calculator& calculator, ClipboardService& clipboard, MessageService& messages) {
-    const ClipboardText read = clipboard.GetText();
+    ClipboardText read = clipboard.GetText();
     switch (read.Outcome) {
     case ClipboardText::Result::Text:
-        calculator.Paste(read.Text);
+        // A pasted text may be a hundred megabytes: the engine cleans it where it lies.
+        calculator.Paste(std::move(read.Text));
         return;
     case ClipboardText::Result::Nothing:
         calculator.Paste(u"");
+        return;
+    case ClipboardText::Result::Cancelled:
         return;
     case ClipboardText::Result::NotDelivered:
         break;

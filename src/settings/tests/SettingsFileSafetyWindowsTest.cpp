@@ -20,12 +20,10 @@ namespace mirtaz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NewFile;
 using testing::NewSettings;
 using testing::ReadBytes;
 using testing::WriteBytes;
-
-const std::string NewFile = "[Window]\r\nTop=1\r\nLeft=2\r\n[Mode]\r\nDisplaySystem=12\r\n"
-                            "PointPosition=1\r\n";
 
 std::vector<std::wstring> Names(const fs::path& folder) {
     std::vector<std::wstring> names;
@@ -124,10 +122,12 @@ TEST_F(SettingsFileSafetyWindowsTest, AnotherUsersFileIsLeftAlone) {
     if (!testing::GiveToOtherUser(ProgramFile())) {
         GTEST_SKIP() << "needs Wine and root to give a file to another user";
     }
-    EXPECT_FALSE(Save());
+    EXPECT_EQ(LoadSettings(folders_).WindowTop, 0) << "theirs is not read";
+    EXPECT_TRUE(Save());
     EXPECT_EQ(ReadBytes(ProgramFile()), before_);
     EXPECT_EQ(Names(folders_.Program), std::vector<std::wstring>{L"Mirtaz.ini"});
-    EXPECT_FALSE(fs::exists(folders_.User)) << "a file that is not ours stays in charge";
+    EXPECT_EQ(ReadBytes(UserFile()), NewFile) << "saved in the user's folder";
+    EXPECT_EQ(LoadSettings(folders_).DisplaySystem, 12) << "and read from there";
 }
 
 TEST_F(SettingsFileSafetyWindowsTest, AFolderThatTakesNoNewNameIsSavedInPlaceOnlyWhenThatIsWhole) {

@@ -4,13 +4,13 @@
 
 namespace mirtaz::qt {
 
-ClipboardText ReadClipboardText() {
+ClipboardText ReadClipboardText(ClipboardWait& wait, QPointer<const QMimeData>& silentOffer) {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
-        return ReadX11ClipboardText();
+        return ReadX11ClipboardText(wait);
     }
     if (platform.startsWith(QLatin1String("wayland"))) {
-        return ReadWaylandClipboardText();
+        return ReadWaylandClipboardText(silentOffer);
     }
     return ReadQtClipboardText();
 }

@@ -102,8 +102,10 @@ MainWindow::MainWindow(ui::SessionServices services, QWidget* parent)
     qt::SetClientWidth(*this, ui::DesignClientSize.Width);
     session_.ShowState();
 
-    // A session that ends without closing the window still saves.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
+    // The session manager asks for a save at a checkpoint as at the session's end, and ends the
+    // program itself when the session ends; a session that ends without closing the window
+    // still saves.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { session_.Checkpoint(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { session_.ShutDown(); });
 }
 

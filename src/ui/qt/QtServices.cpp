@@ -1,6 +1,5 @@
 #include "QtServices.h"
 
-#include "ClipboardReader.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -37,7 +36,12 @@ ui::ClipboardText QtClipboardService::GetText() {
     if (SystemClipboard() == nullptr) {
         return {ui::ClipboardText::Result::NotDelivered, {}};
     }
-    return ReadClipboardText();
+    wait_.Reset();
+    return ReadClipboardText(wait_, silentOffer_);
+}
+
+void QtClipboardService::CancelGetText() {
+    wait_.Cancel();
 }
 
 void QtMessageService::Information(std::u16string_view text) {

@@ -1,7 +1,12 @@
 // The platform services that Qt provides on Linux: the clipboard and the message box.
 #pragma once
 
+#include "ClipboardReader.h"
 #include "ui/Services.h"
+
+#include <QPointer>
+
+class QMimeData;
 
 namespace mirtaz::qt {
 
@@ -12,6 +17,11 @@ public:
     bool PutText(std::u16string_view text) override;
     // Read over X11 or Wayland by the program's own readers (ClipboardReader.h).
     ui::ClipboardText GetText() override;
+    void CancelGetText() override;
+
+private:
+    ClipboardWait wait_;
+    QPointer<const QMimeData> silentOffer_;
 };
 
 class QtMessageService final : public ui::MessageService {

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "MaximiseRequests.h"
 #include "QtServices.h"
+#include "StopSignals.h"
 #include "VersionInfo.h"
 #include "ui/PlatformFolders.h"
 #include "ui/SingleInstance.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     mirtaz::ui::SystemLauncher launcher;
     mirtaz::ui::PlatformFolders folders;
     MainWindow window({clipboard, messages, launcher, folders});
+    CloseOnStopSignals(window);
     if (!window.Session().StartUp(instance)) {
         return 0;
     }

@@ -83,12 +83,13 @@ struct ReadRow {
     bool Reported;
 };
 
-TEST(PasteClipboard, AnOwnerThatDoesNotDeliverIsReportedAndChangesNothing) {
+TEST(PasteClipboard, AnOwnerThatDoesNotDeliverIsReportedAndACancelledReadChangesNothing) {
     using R = ClipboardText::Result;
     const ReadRow rows[] = {
         {MIRTAZ_ROW, "text", {R::Text, u"2"}, "2'00'00", false},
         {MIRTAZ_ROW, "nothing to paste", {R::Nothing, u"ignored"}, "0'00'00", false},
         {MIRTAZ_ROW, "not delivered", {R::NotDelivered, u"2"}, "7", true},
+        {MIRTAZ_ROW, "cancelled by the user", {R::Cancelled, u"2"}, "7", false},
     };
     ForEachRow(
         rows, [](const ReadRow& row) { return row.What; },
@@ -109,6 +110,10 @@ TEST(PasteClipboard, AnOwnerThatDoesNotDeliverIsReportedAndChangesNothing) {
                 EXPECT_EQ(calculator.Display().lblStatus, before.Display().lblStatus);
             } else {
                 EXPECT_TRUE(messages.Shown.empty());
+            }
+            if (row.Read.Outcome == R::Cancelled) {
+                EXPECT_EQ(calculator.State().CurrentValue, before.State().CurrentValue);
+                EXPECT_EQ(calculator.State().LastKey, before.State().LastKey);
             }
         });
 }

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace mirtaz::ui::testing {
@@ -124,7 +126,12 @@ TEST_F(SessionTest, TheStartedPanelShowsTheLoadedNotation) {
          {"mnu12", "mnuDeg"},
          {0, 0}},
         {MIRTAZ_ROW, "[Mode]\nDisplaySystem=10\n", "0", "10", "秒", {"mnu10", "mnuSec"}, {0, 0}},
-        {MIRTAZ_ROW, "[Mode]\nPointPosition=1\n", "0'00'00", "60", "分", {"mnu60", "mnuMin"},
+        {MIRTAZ_ROW,
+         "[Mode]\nPointPosition=1\n",
+         "0'00'00",
+         "60",
+         "分",
+         {"mnu60", "mnuMin"},
          {0, 0}},
         // A monitor since unplugged: onto the primary screen's available area.
         {MIRTAZ_ROW,
@@ -215,6 +222,28 @@ TEST_F(SessionTest, ShutDownClosesTheAboutWindowThenSavesOnce) {
     const std::size_t calls = shell.Calls.size();
     session.ShutDown();
     EXPECT_EQ(shell.Calls.size(), calls);
+    EXPECT_TRUE(SavedSettings().empty());
+}
+
+TEST_F(SessionTest, ACheckpointSavesAsShutDownDoesAndTheProgramRunsOn) {
+    Started();
+    session.Choose(FindMenuItem("mnu12"));
+    session.Choose(FindMenuItem("mnuAbout"));
+    shell.Frame_.Outer.Left = 10;
+    shell.Frame_.Outer.Top = 20;
+    session.Checkpoint();
+    EXPECT_TRUE(shell.AboutOpen);
+    std::string saved = SavedSettings();
+    EXPECT_NE(saved.find("DisplaySystem=12"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Top=300"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Left=150"), std::string::npos) << saved;
+
+    // What changes after it is saved at the shut-down; nothing after that.
+    session.Choose(FindMenuItem("mnu10"));
+    session.ShutDown();
+    EXPECT_NE(SavedSettings().find("DisplaySystem=10"), std::string::npos);
+    std::filesystem::remove(folders.Temp.Path("program") / "Mirtaz.ini");
+    session.Checkpoint();
     EXPECT_TRUE(SavedSettings().empty());
 }
 
@@ -389,6 +418,113 @@ TEST_F(SessionTest, CopyAndPasteGoThroughTheClipboardAndLeaveTheKeysAlone) {
     EXPECT_EQ(session.Engine().State().CurrentKey, currentKey);
     EXPECT_EQ(shell.At("KeyDown 20"), -1) << "no key picture moves";
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+// A clipboard whose owner keeps each paste waiting: meanwhile `During` runs once (the inputs the
+// shell delivers while the read waits); then the next of `Reads` is given, or Cancelled when the
+// session cancelled the read.
+class WaitingClipboard final : public ClipboardService {
+public:
+    bool PutText(std::u16string_view) override { return true; }
+    ClipboardText GetText() override {
+        cancelled_ = false;
+        if (During) {
+            const std::function<void()> during = std::move(During);
+            During = nullptr;
+            during();
+        }
+        ClipboardText read = Reads.front();
+        Reads.pop_front();
+        return cancelled_ ? ClipboardText{ClipboardText::Result::Cancelled, {}} : read;
+    }
+    void CancelGetText() override {
+        cancelled_ = true;
+        ++Cancels;
+    }
+    std::function<void()> During;
+    std::deque<ClipboardText> Reads;
+    int Cancels = 0;
+
+private:
+    bool cancelled_ = false;
+};
+
+class PasteUnderWayTest : public SessionTest {
+protected:
+    PasteUnderWayTest() {
+        FakeInstance alone;
+        EXPECT_TRUE(session.StartUp(alone));
+        // Base 60, second mode, an entry of 7 open.
+        session.MousePress(Key7);
+        session.MouseRelease();
+    }
+    void TypeDigit(char digit) {
+        session.KeyDown(static_cast<std::int16_t>(digit), 0);
+        session.KeyUp();
+    }
+    void Paste() { session.Choose(FindMenuItem("mnuPaste")); }
+
+    WaitingClipboard waiting;
+    CalculatorSession session{shell, {waiting, messages, launcher, folders}};
+};
+
+constexpr std::int16_t Escape = 27;
+
+TEST_F(PasteUnderWayTest, InputsThatArriveDuringAPasteActAfterItInTheirOrder) {
+    using R = ClipboardText::Result;
+    waiting.Reads = {{R::Text, u"3"}, {R::Text, u"4"}};
+    std::string meanwhile;
+    waiting.During = [&] {
+        TypeDigit('1');
+        session.MousePress(KeyEquals);
+        session.MouseRelease();
+        Paste();
+        TypeDigit('2');
+        meanwhile = Display() + " " + std::to_string(shell.PressedKeys().size());
+    };
+    Paste();
+    EXPECT_EQ(meanwhile, "7 0") << "nothing acts while the paste waits";
+    // 3 pasted, 1 appended, "=" ends the entry, 4 pasted, and 2 starts a new entry.
+    EXPECT_EQ(Display(), "2");
+    EXPECT_EQ(session.Engine().State().CurrentValue, 4) << "the second paste came before the 2";
+    EXPECT_EQ(waiting.Cancels, 0);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(PasteUnderWayTest, EscCancelsAPasteUnderWayAndTheDisplayStaysAsItWas) {
+    waiting.Reads = {{ClipboardText::Result::Text, u"3"}};
+    waiting.During = [&] {
+        session.KeyDown(Escape, 0);
+        session.KeyUp();
+        TypeDigit('4');
+    };
+    Paste();
+    EXPECT_EQ(waiting.Cancels, 1);
+    EXPECT_EQ(Display(), "74") << "not reset by the Esc, and the entry goes on";
+    EXPECT_TRUE(messages.Shown.empty());
+    // Without a paste under way, Esc is the clear key again.
+    session.KeyDown(Escape, 0);
+    EXPECT_EQ(Display(), "0");
+}
+
+TEST_F(PasteUnderWayTest, ClosingDuringAPasteCancelsItThenShutsDownAsClosingDoes) {
+    waiting.Reads = {{ClipboardText::Result::Text, u"3"}};
+    session.Choose(FindMenuItem("mnuAbout"));
+    bool savedMeanwhile = true;
+    waiting.During = [&] {
+        session.Choose(FindMenuItem("mnu12"));
+        session.ShutDown();
+        TypeDigit('4');
+        savedMeanwhile = !SavedSettings().empty();
+    };
+    Paste();
+    EXPECT_EQ(waiting.Cancels, 1);
+    EXPECT_FALSE(savedMeanwhile) << "the shut-down waits for the paste to end";
+    EXPECT_FALSE(shell.AboutOpen);
+    EXPECT_EQ(Display(), "7");
+    const std::string saved = SavedSettings();
+    EXPECT_NE(saved.find("DisplaySystem=60"), std::string::npos)
+        << "inputs that waited behind the close are dropped: " << saved;
 }
 
 TEST_F(SessionTest, HelpStartsTheViewerOnTheHelpFileThenClosesTheAboutWindow) {

@@ -49,7 +49,8 @@ public:
     // Paste: narrows `text`, applies the paste replacements, reads it in the current notation
     // and shows it normalised. CurrentKey is untouched; LastKey too, except that a paste after
     // an operator or equals key sets it to -1 so that the next operator completes the operation.
-    void Paste(std::u16string_view text);
+    // The text is taken and cleaned where it lies: a pasted text may be a hundred megabytes.
+    void Paste(std::u16string text);
 
     // The notation commands. Each completes the pending operation (an "=" press), stores the
     // new base or unit, recomputes UnitScale and shows CurrentValue in it, then updates the

@@ -13,7 +13,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace mirtaz::ui {
 
@@ -47,6 +50,16 @@ public:
     // The whole shut-down, once however often it is asked: the About window closed (any error
     // ignored), the settings saved with the position of a window in its normal state.
     void ShutDown();
+    // The desktop's session manager saves the session, at a checkpoint or as the session ends:
+    // the settings are saved as at shut-down, and the program runs on, the About window open,
+    // until it is closed or the session manager ends it. Nothing after a shut-down.
+    void Checkpoint();
+
+    // While a paste waits for the clipboard's owner, the shell goes on delivering the inputs
+    // below and ShutDown. Each input then waits, and they act in their order once the paste has
+    // ended, as if they had come after it. Esc instead cancels the paste: the display stays as it
+    // was and nothing is said. A shut-down cancels the paste, drops the inputs that waited and
+    // runs once the paste has ended.
 
     // A mouse button went down, or a double-click's second press came, on key `key`'s picture:
     // the key goes down and is pressed, unless it already shows pressed.
@@ -70,7 +83,19 @@ private:
     void ShowKeyDown(std::int16_t key);
     void ShowKeysUp();
     void LayoutKeys(const SavedSettings& saved);
+    void Save();
     void Help();
+    void Paste();
+    // True when a paste is under way: `input` then waits for its end (unless a shut-down does).
+    template <typename Input> bool HeldDuringPaste(Input&& input) {
+        if (!pasting_) {
+            return false;
+        }
+        if (!shutDownHeld_) {
+            held_.emplace_back(std::forward<Input>(input));
+        }
+        return true;
+    }
 
     ShellWindow& shell_;
     SessionServices services_;
@@ -78,6 +103,9 @@ private:
     std::array<bool, KeyCount> down_{};
     std::u16string announced_;
     bool shutDown_ = false;
+    bool pasting_ = false;
+    bool shutDownHeld_ = false;
+    std::deque<std::function<void()>> held_;
 };
 
 } // namespace mirtaz::ui

@@ -19,7 +19,7 @@ void CopyDisplay(const Calculator& calculator, ClipboardService& clipboard,
 
 // Reads the clipboard's text into the calculator (Calculator::Paste); a clipboard with nothing
 // to paste pastes the empty text, which reads as 0. An owner that did not deliver is reported,
-// and then nothing changes.
+// and then nothing changes; a read the user cancelled changes nothing and says nothing.
 void PasteClipboard(Calculator& calculator, ClipboardService& clipboard, MessageService& messages);
 
 } // namespace mirtaz::ui

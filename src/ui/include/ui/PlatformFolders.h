@@ -28,4 +28,8 @@ public:
 // when unknown.
 std::filesystem::path HomeFolder();
 
+// Elsewhere than on Windows: the home folder of the account that runs the program, as the user
+// database names it, whatever $HOME says; empty when unknown.
+std::filesystem::path AccountHomeFolder();
+
 } // namespace mirtaz::ui

@@ -16,7 +16,9 @@ struct ClipboardText {
     enum class Result {
         Text,         // `Text` is what the owner sent
         Nothing,      // no owner, or no text among the formats it offers: an empty paste
-        NotDelivered, // the owner offered text and then sent none, sent no text, or fell silent
+        NotDelivered, // the owner offered text and then sent none, sent no text, fell silent,
+                      // or sent more than the program can hold
+        Cancelled,    // the user stopped the read while it waited (CancelGetText)
     };
     Result Outcome = Result::Nothing;
     std::u16string Text;
@@ -28,8 +30,12 @@ public:
     // Clears the clipboard and puts `text` on it as plain text; false when the text did not
     // reach the clipboard.
     virtual bool PutText(std::u16string_view text) = 0;
-    // The clipboard's plain text, or why there is none.
+    // The clipboard's plain text, or why there is none. Where the read waits for the clipboard's
+    // owner, the window's inputs go on arriving meanwhile (CalculatorSession holds them).
     virtual ClipboardText GetText() = 0;
+    // Called while GetText waits (from an input it let through): the read stops as soon as it
+    // can and gives Cancelled. A platform whose reads never wait on the user has nothing to stop.
+    virtual void CancelGetText() {}
 };
 
 // The caption of the program's message boxes: the application's title.

@@ -17,9 +17,10 @@ public:
 // A lock that the system releases when its owner ends, however it ends, so that no stale lock
 // can exist and nothing a crashed copy left behind can block a start. Each platform has its own
 // implementation: on Linux a listening socket in the abstract namespace, named for the user's
-// id and nothing the environment says, and an flock on a file in ~/.cache/Mirtaz that decides
-// when another user has taken that name; on Windows a named mutex in the session's namespace, named
-// for the user.
+// id and nothing the environment says, and an flock on a file in ~/.cache/Mirtaz of the
+// account's home folder (not $HOME; the runtime folder /run/user/<uid> for an account without a
+// home) that decides when another user has taken that name; on Windows a named mutex in the
+// session's namespace, named for the user.
 class SystemInstanceLock final : public InstanceLock {
 public:
     SystemInstanceLock();

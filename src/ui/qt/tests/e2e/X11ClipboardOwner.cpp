@@ -14,9 +14,11 @@
 //   incr-stall TEXT      starts an incremental transfer, sends one chunk, stops
 //   incr-drip TEXT       an incremental transfer of one character a second
 //   incr-big MB          spaces and "42", MB megabytes in 64 KiB chunks
+//   incr-endless         announces a gigabyte, then sends 64 KiB chunks of spaces for ever
 // And, for a paste under way, `cover X Y WIDTH HEIGHT`: covers that rectangle of the screen with
 // a window of its own for 0.3 s, then prints "redrawn" when the middle of the rectangle was
-// drawn again within 0.3 s, else "not redrawn".
+// drawn again within 0.3 s, else "not redrawn"; `close WINDOW`: asks that window to close, as
+// its close box does (WM_DELETE_WINDOW).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -86,6 +88,10 @@ struct Owner {
     }
 
     void WriteChunk() {
+        if (mode == "incr-endless") {
+            text.assign(chunk, ' ');
+            sent = 0;
+        }
         const std::size_t size = std::min(chunk, text.size() - sent);
         XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(text.data() + sent),
@@ -102,7 +108,7 @@ struct Owner {
         requestor = request.requestor;
         property = request.property;
         XSelectInput(display, requestor, PropertyChangeMask);
-        const long size = static_cast<long>(text.size());
+        const long size = mode == "incr-endless" ? 1L << 30 : static_cast<long>(text.size());
         XChangeProperty(display, requestor, property, incr, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&size), 1);
         Notify(request, property);
@@ -188,6 +194,19 @@ int Cover(Display* display, int x, int y, int width, int height) {
     return 0;
 }
 
+int Close(Display* display, Window window) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XSync(display, False);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -204,6 +223,9 @@ int main(int argc, char* argv[]) {
         return Cover(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                      std::atoi(argv[5]));
     }
+    if (std::strcmp(argv[1], "close") == 0 && argc == 3) {
+        return Close(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    }
     Owner owner{display,
                 XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0),
                 XInternAtom(display, "CLIPBOARD", False),
@@ -218,8 +240,8 @@ int main(int argc, char* argv[]) {
         owner.text = std::string(static_cast<std::size_t>(std::atol(argv[2])) << 20, ' ');
         owner.text.replace(owner.text.size() - 2, 2, "42");
     }
-    owner.chunk = owner.mode == "incr-big"    ? 65536
-                  : owner.mode == "incr-drip" ? 1
+    owner.chunk = owner.mode == "incr-big" || owner.mode == "incr-endless" ? 65536
+                  : owner.mode == "incr-drip"                              ? 1
                                               : (owner.text.size() + 1) / 2;
 
     XSetSelectionOwner(display, owner.clipboard, owner.window, CurrentTime);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # End to end on a virtual X display: keys typed with xdotool, the clipboard read and written
-# with xclip, F1 with a stand-in help viewer that records its arguments.
+# with xclip, F1 with a stand-in help viewer that records its arguments; then, with a second
+# display, the clipboard read is that of the display the window is on.
 # Usage: clipboard_e2e.sh <path of the mirtaz program>
 set -u
 
@@ -92,6 +93,39 @@ else
 fi
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the test"
+
+# The window on another display than $DISPLAY names (-display), or with no $DISPLAY at all:
+# Ctrl+V reads the clipboard of the display the window is on.
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null
+first=$DISPLAY
+start_x_server $((${DISPLAY#:} + 1)) || { echo "no second X display could be started" >&2; exit 1; }
+second=$DISPLAY
+DISPLAY=$first offer "first display"
+DISPLAY=$second offer "22"
+for environment in "DISPLAY=$first" "-u DISPLAY"; do
+    # shellcheck disable=SC2086 # the environment change is two words or one
+    env $environment HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+        XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+        "$program" -display "$second" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    app=$program_pid
+    pids+=($program_pid)
+    main=""
+    wait_for 20 window_named "ミルタズ" >/dev/null && main=$(window_named "ミルタズ")
+    if [[ -z "$main" ]]; then
+        fail "env $environment, -display $second: no window on $second"
+        continue
+    fi
+    keys F4 Escape ctrl+v
+    window_named "Mirtaz" >/dev/null && fail "env $environment, -display $second: a paste message"
+    keys ctrl+c
+    check "env $environment, -display $second: paste" "22" "$(clipboard)"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null
+    DISPLAY=$second offer "22"
+done
+
 if ((failures > 0)); then
     cat "$work/program.log" >&2
     exit 1

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Pasting on X11 from clipboard owners that misbehave, and from well-behaved ones that Qt's own
 # reader could not follow: each paste either shows what the owner sent, or the paste message
-# within 2 s of the owner's last sign of life with the display kept.
+# within 2 s of the owner's last sign of life with the display kept. A paste that trickles is
+# the user's to stop (Esc, the close box); a transfer too large is refused as it is announced;
+# a 100 MB text takes memory of a small multiple of its size.
 # Usage: clipboard_owners_e2e.sh PROGRAM X11_CLIPBOARD_OWNER
 # Exits 77 (skipped) when the X server or a tool is missing.
 set -uo pipefail
@@ -77,7 +79,6 @@ rows=(
     "no-text|0|"
     "many-targets 100000 7|7|3000"
     "incr-drip 123456|34'17'36|"
-    "incr-big 100|42|"
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r mode expected most <<<"$row"
@@ -106,6 +107,54 @@ for row in "${rows[@]}"; do
     fi
 done
 
+# 100 MB in 64 KiB chunks: pasted, with the program's peak memory growing by at most three times
+# the text's size (the text is held once, as UTF-16).
+peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$app/status"; }
+keys Escape 5
+before=$(peak_kb)
+take_clipboard incr-big 100
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+v
+began=$(now_ms)
+check "incr-big 100: pasted" "42" "$(display_after_paste)"
+grown=$((($(peak_kb) - before) / 1024))
+echo "ok: 100 MB read and copied back in $(($(now_ms) - began)) ms; peak memory grew by $grown MB"
+((grown <= 300)) || fail "pasting 100 MB grew the peak memory by $grown MB"
+
+# A transfer larger than the program can hold is refused as soon as the owner announces it.
+keys Escape 5
+take_clipboard incr-endless
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+v
+began=$(now_ms)
+if wait_for 10 window_named "Mirtaz" >/dev/null; then
+    waited=$(($(now_ms) - began))
+    echo "ok: a gigabyte announced: paste message after $waited ms"
+    ((waited <= 2000)) || fail "a gigabyte announced: the message took $waited ms"
+    xdotool windowfocus --sync "$(window_named "Mirtaz")" && xdotool key Return
+    wait_for 5 eval '! window_named Mirtaz >/dev/null' || fail "incr-endless: message stayed"
+else
+    fail "a gigabyte announced: no paste message within 10 s"
+fi
+check "a gigabyte announced: display kept" "5" "$(display_after_paste)"
+
+# A paste that trickles (one character a second, for ten minutes) is the user's to stop: a key
+# typed meanwhile waits for the paste, and Esc cancels it with no message and the display as it
+# was; then the key acts.
+trickle=$(printf '%0600d' 0)
+keys Escape 5
+take_clipboard incr-drip "$trickle"
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+v
+sleep 1
+xdotool key 3
+sleep 0.5
+xdotool key Escape
+stopped=$(now_ms)
+check "a trickling paste stopped with Esc, a key typed meanwhile" "53" "$(display_after_paste)"
+echo "ok: the display read back $(($(now_ms) - stopped)) ms after the Esc"
+window_named "Mirtaz" >/dev/null && fail "a trickling paste stopped with Esc: a message"
+
 # While the paste waits, the window is drawn again as soon as it is uncovered.
 keys Escape 5
 take_clipboard silent
@@ -117,6 +166,26 @@ wait_for 10 window_named "Mirtaz" >/dev/null && xdotool windowfocus --sync \
     "$(window_named "Mirtaz")" && xdotool key Return
 
 kill -0 "$app" 2>/dev/null || fail "the program ended during the test"
+
+# The close box during a trickling paste: the paste is cancelled, the window closes and the
+# program ends at once, its settings saved as at any close (F7: base 12).
+keys F7
+take_clipboard incr-drip "$trickle"
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+v
+sleep 1
+"$owner" close "$main"
+closed=$(now_ms)
+if wait_for 5 eval '! kill -0 $app 2>/dev/null'; then
+    echo "ok: the close box during a trickling paste ended the program in $(($(now_ms) - closed)) ms"
+    wait "$app" || fail "the program ended with status $? on close"
+    settings=$(cat "$work/bin/Mirtaz.ini" "$work/home/.config/Mirtaz/Mirtaz.ini" 2>/dev/null)
+    grep -q "^DisplaySystem=12" <<<"$settings" && ok "settings saved at the close" ||
+        fail "settings not saved at a close during a paste: $settings"
+else
+    fail "the close box during a trickling paste did not end the program within 5 s"
+fi
+
 if ((failures > 0)); then
     tail -20 "$work/program.log" >&2
     exit 1

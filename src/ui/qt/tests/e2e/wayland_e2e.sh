@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a headless Wayland compositor (sway), as a Wayland session starts it: the
 # native window and its application id, keys from a keyboard with a real layout and from a
-# virtual keyboard with a keymap of its own (wtype), the clipboard with wl-copy and wl-paste, a
-# clipboard owner that never delivers, the stored position kept at exit, a single instance.
+# virtual keyboard with a keymap of its own (wtype), the clipboard with wl-copy and wl-paste (an
+# empty text included), a clipboard owner that never delivers, the stored position kept at exit,
+# a single instance; and the X11 window under sway's Xwayland, full screen and back.
 # Usage: wayland_e2e.sh PROGRAM WAYLAND_HELPER|none APP_ID
 # Exits 77 (skipped) when the compositor or a tool is missing or does not start.
 set -uo pipefail
@@ -16,7 +17,7 @@ program=$1
 helper=$2
 app_id=$3
 
-for tool in sway swaymsg wtype wl-copy wl-paste grim jq; do
+for tool in sway swaymsg wtype wl-copy wl-paste grim jq Xwayland; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [[ -x "$helper" ]] || skip "the Wayland test helper was not built (wayland-client, xkbcommon)"
@@ -102,6 +103,16 @@ if wait_for 10 window_titled "Mirtaz"; then
     wait_for 5 focused_is "Mirtaz" && sleep 0.5
     keys 28
     wait_for 5 eval '! window_titled Mirtaz' || fail "the paste message did not close"
+    # Qt keeps the empty text it read from that offer: a second paste fails the same way.
+    keys ctrl+47
+    if wait_for 5 window_titled "Mirtaz"; then
+        ok "a second paste from the silent owner: the message again"
+        wait_for 5 focused_is "Mirtaz" && sleep 0.5
+        keys 28
+        wait_for 5 eval '! window_titled Mirtaz' || fail "the paste message did not close"
+    else
+        fail "a second paste from the silent owner gave no message"
+    fi
 else
     fail "a silent clipboard owner gave no paste message"
 fi
@@ -113,6 +124,17 @@ wl-copy --clear
 keys ctrl+47
 window_titled "Mirtaz" && fail "an empty clipboard gave the paste message"
 check_display "paste from an empty clipboard" "0"
+# An empty text (a source that sends nothing and closes at once) is an empty paste too.
+keys 1 6
+printf '' | wl-copy
+sleep 0.3
+keys ctrl+47
+if wait_for 3 window_titled "Mirtaz"; then
+    fail "an empty text on the clipboard gave the paste message"
+    wait_for 5 focused_is "Mirtaz" && sleep 0.5
+    keys 28
+fi
+check_display "paste of an empty text" "0"
 
 # The compositor's full-screen command, like a title bar's maximise button, leaves the window
 # normal and at its size.
@@ -143,6 +165,40 @@ settings=$(tr -d '\r' <"$work/bin/Mirtaz.ini")
 echo "$settings" | grep -qx "DisplaySystem=12" || fail "settings not saved: $settings"
 echo "$settings" | grep -qx "Top=15000" && echo "$settings" | grep -qx "Left=30000" &&
     echo "ok: stored position kept" || fail "stored position overwritten: $settings"
+
+# Under sway's Xwayland (a program told to use X11): sway's full-screen command, eight times (the
+# window once stayed at the screen's size after one of the first few), leaves the window at its
+# size and place.
+swaymsg "exec echo \$DISPLAY >$work/x-display" >/dev/null
+wait_for 10 test -s "$work/x-display"
+x_display=$(cat "$work/x-display" 2>/dev/null)
+if [[ -n "$x_display" ]]; then
+    DISPLAY=$x_display QT_QPA_PLATFORM=xcb "$work/bin/mirtaz" >"$work/program.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    # "shell full-screen x y width height" of the program's window
+    x11_window() {
+        swaymsg -t get_tree | jq -r ".. | objects | select(.pid? == $app and .name? == \"ミルタズ\")
+            | \"\(.shell) \(.fullscreen_mode) \(.rect.x) \(.rect.y) \(.window_rect.width) \(.window_rect.height)\""
+    }
+    if wait_for 20 eval '[[ -n "$(x11_window)" ]]'; then
+        sleep 0.5
+        placed=$(x11_window)
+        check "X11 window under Xwayland: shell, size" "xwayland 264" "$(cut -d' ' -f1,5 <<<"$placed")"
+        for round in $(seq 8); do
+            swaymsg "[pid=$app] fullscreen enable" >/dev/null
+            sleep 0.5
+            check_soon "X11 window after full-screen request $round: state, place, size" \
+                "$placed" x11_window
+        done
+        swaymsg "[pid=$app] kill" >/dev/null
+        wait_for 10 eval '! kill -0 $app 2>/dev/null' || fail "the X11 program did not end on close"
+    else
+        fail "no X11 window appeared under Xwayland"
+    fi
+else
+    fail "sway started no Xwayland"
+fi
 
 if ((failures > 0)); then
     grep -v 'wl_keyboard.leave' "$work/program.log" | tail -20 >&2
