@@ -8,6 +8,8 @@
 //   client CAPTION            its client area on the screen: "LEFT TOP WIDTH HEIGHT"
 //   frame CAPTION             its outer frame on the screen: "LEFT TOP WIDTH HEIGHT"
 //   texts CAPTION             its text, then one line per child window: id, class, text
+//   places CAPTION            one line per child window: id, then its place in the client area
+//                             in device pixels: "LEFT TOP WIDTH HEIGHT"
 //   menu CAPTION              its menu bar, depth first: position ("2.1.3"), id (0 for an item
 //                             that opens a submenu), state
 //                             ("checked", "disabled", "separator", "radio", comma-separated, or
@@ -91,6 +93,17 @@ BOOL CALLBACK AddChild(HWND child, LPARAM lines) {
     GetClassNameW(child, name, static_cast<int>(std::size(name)));
     *reinterpret_cast<std::wstring*>(lines) +=
         std::to_wstring(GetDlgCtrlID(child)) + L"\t" + name + L"\t" + Text(child) + L"\n";
+    return TRUE;
+}
+
+BOOL CALLBACK AddPlace(HWND child, LPARAM lines) {
+    RECT area{};
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&area), 2);
+    *reinterpret_cast<std::wstring*>(lines) +=
+        std::to_wstring(GetDlgCtrlID(child)) + L" " + std::to_wstring(area.left) + L" " +
+        std::to_wstring(area.top) + L" " + std::to_wstring(area.right - area.left) + L" " +
+        std::to_wstring(area.bottom - area.top) + L"\n";
     return TRUE;
 }
 
@@ -277,6 +290,12 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"texts") {
         std::wstring lines = Text(window) + L"\n";
         EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&lines));
+        Print(lines);
+        return 0;
+    }
+    if (command == L"places") {
+        std::wstring lines;
+        EnumChildWindows(window, AddPlace, reinterpret_cast<LPARAM>(&lines));
         Print(lines);
         return 0;
     }

@@ -25,8 +25,6 @@ first_key_id=200
 # The menu commands: 1000 + the item's place in the menu table.
 declare -A command_ids=([mnuCopy]=1001 [mnuPaste]=1002 [mnu60]=1005 [mnu12]=1006 [mnu10]=1007
     [mnuDeg]=1009 [mnuMin]=1010 [mnuSec]=1011 [mnuHelp]=1013 [mnuAbout]=1014)
-# Device pixels to a pixel of the design, from the screen's dots per inch (wine_dpi).
-dpi_scale=1
 
 install_program() { # exe folder
     program_folder=$2
@@ -75,15 +73,11 @@ keys() {
 }
 
 key_centre() { # index
-    local index=$1 left top width height column row tall=0
-    read -r left top width height < <(wine_probe client "$main_caption")
-    column=$((index % 7))
-    row=$((index / 7))
-    [[ $index == 19 || $index == 20 ]] && tall=1
-    # The layout in pixels of the design: columns 36 apart from 8, rows 28 apart from 36, keys
-    # 32 by 24 (the tall ones 52).
-    echo "$((left + (8 + 36 * column + 16) * dpi_scale))" \
-        "$((top + (36 + 28 * row + 12 + 14 * tall) * dpi_scale))"
+    local left top x y width height
+    read -r left top _ _ < <(wine_probe client "$main_caption")
+    read -r x y width height < <(wine_probe places "$main_caption" |
+        awk -v id=$((first_key_id + $1)) '$1 == id { print $2, $3, $4, $5 }')
+    echo "$((left + x + width / 2))" "$((top + y + height / 2))"
 }
 
 click_key() { # index [button]

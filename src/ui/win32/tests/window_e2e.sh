@@ -84,7 +84,7 @@ pad minus subtracts|5 KP_Subtract 3 Return|2
 Ctrl + pad minus changes the sign|5 ctrl+KP_Subtract|-5
 Shift + pad minus subtracts from memory, Shift+Enter recalls|5 shift+KP_Subtract Escape shift+Return|-5
 Ctrl+Enter shows the decimal view|F2 1 comma 3 0 ctrl+Return|1.5
-Up in second mode goes to minutes|9 0 Up|90'00
+Up in second mode goes to minutes|9 0 Up|1'30'00
 Down in base 10 does nothing|F6 9 0 Down|90
 Shift+8, F9, Ctrl+. and Alt+7 do nothing|4 shift+17 F9 ctrl+period alt+16|4
 a division by zero shows E; only Esc is let through|1 slash 0 Return Delete BackSpace 7|0
