@@ -174,7 +174,13 @@ void AboutWindow::Layout(UINT dpi) {
                      size.cy > 0 ? size.cy : device.bottom - device.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     };
-    place(GetDlgItem(window_, IDOK), Design.Ok.Place, {});
+    // The button in the design's face too: without a font of its own a button draws in the
+    // old bold system font.
+    const HWND ok = GetDlgItem(window_, IDOK);
+    const HFONT okFont = CreateDesignFont(Design.Ok.Font, dpi);
+    fonts_.push_back(okFont);
+    SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(okFont), FALSE);
+    place(ok, Design.Ok.Place, {});
     for (const Element& element : Elements) {
         const HWND control = GetDlgItem(window_, element.Id);
         if (element.Id == IconId) {
