@@ -84,8 +84,34 @@ fs::path PlatformFolders::PortableFolder() const {
     return file.Valid() && OwnerOf(file.Get()) == Owner::Other ? fs::path() : folder;
 }
 
+namespace {
+
+// %APPDATA% as the environment gives it, when it names a folder of the user's own: the system
+// sets it from the known folder at logon, and asking the shell for that folder costs the start
+// its shell and COM libraries. A value the environment lost, made relative or pointed at someone
+// else's folder is not taken; the shell is asked then.
+fs::path RoamingAppData() {
+    std::wstring value(MAX_PATH, L'\0');
+    DWORD length = GetEnvironmentVariableW(L"APPDATA", value.data(), MAX_PATH);
+    if (length >= MAX_PATH) {
+        value.resize(length);
+        length = GetEnvironmentVariableW(L"APPDATA", value.data(), length);
+    }
+    value.resize(length < value.size() ? length : 0);
+    const fs::path folder(value);
+    if (folder.is_absolute()) {
+        const FileHandle opened = OpenName(folder);
+        if (opened.Valid() && OwnerOf(opened.Get()) == Owner::User) {
+            return folder;
+        }
+    }
+    return KnownFolder(FOLDERID_RoamingAppData);
+}
+
+} // namespace
+
 fs::path PlatformFolders::UserConfigFolder() const {
-    const fs::path appData = KnownFolder(FOLDERID_RoamingAppData);
+    const fs::path appData = RoamingAppData();
     return appData.empty() ? fs::path() : appData / L"Mirtaz";
 }
 
