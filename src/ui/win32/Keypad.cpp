@@ -154,6 +154,8 @@ LRESULT Keypad::Handle(std::int16_t key, HWND window, UINT message, WPARAM w, LP
         return 0;
     case WM_ERASEBKGND:
         return 1; // the picture covers the whole key
+    case WM_NCPAINT:
+        return 0; // a key has no frame to draw
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

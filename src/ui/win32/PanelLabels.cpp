@@ -171,6 +171,8 @@ LRESULT CALLBACK PanelLabels::Procedure(HWND window, UINT message, WPARAM w, LPA
         return 0;
     case WM_ERASEBKGND:
         return 1; // painted whole in WM_PAINT
+    case WM_NCPAINT:
+        return 0; // a label has no frame to draw
     case WM_NCHITTEST:
         // A label without a tooltip lets the mouse through to the window.
         return design->ToolTip != nullptr ? HTCLIENT : HTTRANSPARENT;
