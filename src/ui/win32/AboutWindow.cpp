@@ -190,7 +190,11 @@ void AboutWindow::Layout(UINT dpi) {
             place(control, element.Design->Place, {size, size});
             continue;
         }
-        const HFONT font = CreateDesignFont(element.Design->Font, dpi);
+        // The comment's lines one character cell apart, as the design face sets them: its eight
+        // lines (the sentence wraps once) fill the box, whichever face stands in.
+        const HFONT font =
+            CreateDesignFont(element.Design->Font, dpi,
+                             element.Id == CommentId ? FontMeasure::Cell : FontMeasure::Em);
         fonts_.push_back(font);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         place(control, element.Design->Place,

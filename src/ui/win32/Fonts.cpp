@@ -46,12 +46,13 @@ const std::wstring& FaceFor(ui::FontFace face) {
 
 } // namespace
 
-HFONT CreateDesignFont(const ui::FontChoice& choice, UINT dpi) {
+HFONT CreateDesignFont(const ui::FontChoice& choice, UINT dpi, FontMeasure measure) {
     const bool fixed = choice.Face == ui::FontFace::Fixed;
     LOGFONTW font{};
-    // A negative height asks for the em, as the layout's sizes are.
-    font.lfHeight = -static_cast<LONG>(
+    // A negative height asks for the em, a positive one for the cell.
+    const auto pixels = static_cast<LONG>(
         MulDiv(ui::FontPixels(choice.Points), static_cast<int>(dpi), static_cast<int>(DefaultDpi)));
+    font.lfHeight = measure == FontMeasure::Em ? -pixels : pixels;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = SHIFTJIS_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
