@@ -55,10 +55,12 @@ check_display "5 + pasted 3 = 8" "8"
 message_text() { wine_probe texts "$message_caption" | awk -F'\t' '$2 == "Static" && $3 != "" { print $3 }'; }
 while IFS='|' read -r -u 3 name shortcut message; do
     keys Escape 4 2
-    wine_probe hold-clipboard 4 >"$work/holder" &
+    # Read first: while the probe holds the clipboard, X programs wait for it too.
+    before=$(x_clipboard)
+    # Long enough for a loaded machine to get through the command; waited for below.
+    wine_probe hold-clipboard 10 >"$work/holder" &
     holder=$!
     wait_for 20 grep -q ready "$work/holder" || fail "$name: the probe did not get the clipboard"
-    before=$(x_clipboard)
     keys "$shortcut"
     wine_probe wait "$message_caption" 10 || fail "$name: no message"
     check "$name: the message" "$message" "$(message_text)"
@@ -66,8 +68,8 @@ while IFS='|' read -r -u 3 name shortcut message; do
     xdotool key Return
     wine_probe closed "$message_caption" 5 && ok "$name: Enter closes the message" ||
         fail "$name: the message stayed"
-    check "$name: the clipboard is unchanged" "$before" "$(x_clipboard)"
     wait "$holder"
+    check "$name: the clipboard is unchanged" "$before" "$(x_clipboard)"
 done 3<<'HELD'
 copy|ctrl+c|クリップボードの書込に失敗しました。
 paste|ctrl+v|クリップボードの取得に失敗しました。
