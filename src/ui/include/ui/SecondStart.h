@@ -17,6 +17,8 @@ namespace mirtaz::ui {
 struct Displays {
     std::string X11;
     std::string Wayland;
+
+    bool operator==(const Displays&) const = default;
 };
 
 // What a second start tells the running copy.
@@ -30,6 +32,8 @@ struct SecondStart {
     // The X server's time of the start, which window managers weigh against the user's last
     // action in another window; 0 when unknown.
     std::uint32_t X11Time = 0;
+
+    bool operator==(const SecondStart&) const = default;
 };
 
 // The running copy's answer.
