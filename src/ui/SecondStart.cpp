@@ -196,7 +196,11 @@ std::string WaylandSocket(const char* waylandDisplay, const char* runtimeFolder)
     if (runtimeFolder == nullptr || runtimeFolder[0] == '\0') {
         return {};
     }
-    return (std::filesystem::path(runtimeFolder) / name).string();
+    std::string socket(runtimeFolder);
+    if (!socket.ends_with('/')) {
+        socket += '/';
+    }
+    return socket.append(name);
 }
 
 std::string DisplayLabel(const RunningDisplay& running) {
