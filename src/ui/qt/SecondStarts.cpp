@@ -31,8 +31,9 @@ using ui::SecondStart;
 // caller's message: a copy that answers at all answers at once.
 constexpr std::chrono::milliseconds AnswerPatience{3000};
 constexpr int MessagePatienceMs = 1000;
-// Calls read at the same time; one more is closed at once.
-constexpr int MaxCalls = 8;
+// Calls read at the same time; one more ends the one that has waited longest, so that callers
+// that send nothing hold up a second start's call for a moment at most.
+constexpr qsizetype MaxCalls = 8;
 
 bool OnX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -134,6 +135,15 @@ public:
         QTimer::singleShot(MessagePatienceMs, this, &Call::End);
     }
 
+    bool Over() const { return !call_; }
+
+    void End() {
+        // A socket at its end stays readable: no more notices before it closes.
+        notifier_.setEnabled(false);
+        call_.reset();
+        deleteLater();
+    }
+
 private:
     void Read() {
         if (!call_) {
@@ -159,13 +169,6 @@ private:
         End();
     }
 
-    void End() {
-        // A socket at its end stays readable: no more notices before it closes.
-        notifier_.setEnabled(false);
-        call_.reset();
-        deleteLater();
-    }
-
     std::unique_ptr<ui::InstanceCall> call_;
     QWidget& window_;
     const RunningDisplay& here_;
@@ -181,11 +184,21 @@ public:
     }
 
 private:
+    // A few at a time: calls that keep coming wait for the next turn of the event loop, and the
+    // window's own events go on between.
     void Accept() {
-        while (auto call = ui::InstanceCall::Accept(listening_)) {
-            if (findChildren<Call*>(QString(), Qt::FindDirectChildrenOnly).size() < MaxCalls) {
-                new Call(std::move(call), window_, here_, this);
+        for (qsizetype accepted = 0; accepted < MaxCalls; ++accepted) {
+            auto call = ui::InstanceCall::Accept(listening_);
+            if (!call) {
+                return;
             }
+            // In the order they came.
+            auto calls = findChildren<Call*>(QString(), Qt::FindDirectChildrenOnly);
+            calls.removeIf([](const Call* c) { return c->Over(); });
+            if (calls.size() >= MaxCalls) {
+                calls.front()->End();
+            }
+            new Call(std::move(call), window_, here_, this);
         }
     }
 
