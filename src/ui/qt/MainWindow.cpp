@@ -5,6 +5,7 @@
 #include "KeyAccessible.h"
 #include "KeyboardTranslation.h"
 #include "Keypad.h"
+#include "MenuBar.h"
 #include "NormalState.h"
 #include "PanelAccessible.h"
 #include "QtText.h"
@@ -142,7 +143,8 @@ void MainWindow::BuildKeys() {
 }
 
 void MainWindow::BuildMenus() {
-    QMenuBar* bar = menuBar();
+    auto* bar = new MenuBar(this);
+    setMenuBar(bar);
     // The window's own font is inherited by nothing; the menus keep the system's.
     bar->setFont(QApplication::font("QMenuBar"));
     std::map<std::string_view, QMenu*> menus;
