@@ -178,7 +178,7 @@ void MainWindow::ShowCaption(const ui::LabelDesign& label, std::u16string_view c
 }
 
 void MainWindow::ShowToolTip(const ui::LabelDesign& label, std::u16string_view text) {
-    Label(label).setToolTip(ToQString(text));
+    Label(label).ShowToolTip(ToQString(text));
 }
 
 void MainWindow::ShowLabel(const ui::LabelDesign& label, bool visible) {

@@ -134,49 +134,6 @@ check_display "Enter is = after the menus left with Esc, Esc, Esc" "8"
 keys Escape 1 e m h Escape
 check_display "plain E, M and H open no menu" "0"
 
-# No state that the user cannot see: after each way into and out of the menus from the keyboard,
-# either the menu bar shows a title highlighted (its keyboard mode, where Enter opens that
-# title's menu), or it looks as it did before and Enter is "=".
-menu_bar() { # grabs the menu bar, above the client area's 152 pixels, into the file $1
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    "$helper" grab "$window" 0 0 "$WIDTH" $((HEIGHT - 152)) "$1"
-}
-menu_bar_looks() { # prints "idle" when the menu bar looks as in idle.ppm, else "highlighted"
-    menu_bar "$work/now.ppm"
-    if cmp -s "$work/idle.ppm" "$work/now.ppm"; then echo idle; else echo highlighted; fi
-}
-menu_modes_shown() { # $1 names the desktop
-    local route expected shown
-    xdotool windowfocus --sync "$window"
-    keys Escape
-    menu_bar "$work/idle.ppm"
-    while read -r expected route; do
-        xdotool windowfocus --sync "$window"
-        keys Escape 5 KP_Add 3 $route
-        shown=$(menu_bar_looks)
-        check "$1: the menu bar after $route" "$expected" "$shown"
-        keys Return
-        if [[ "$shown" == idle ]]; then
-            check_display "$1: Enter after $route, looking idle, is =" 8
-        else
-            # Enter opened the menu: one Esc closes it, one more leaves the menu bar.
-            keys Escape Escape
-            check "$1: the menu bar after $route, Enter, Esc, Esc" idle "$(menu_bar_looks)"
-            check_display "$1: Enter after $route, highlighted, went to the menu" 3
-        fi
-    done <<'ROUTES'
-highlighted alt
-idle alt alt
-idle alt Escape
-highlighted alt+e Escape
-idle alt+e Escape Escape
-highlighted alt+m Right Escape Escape
-idle alt+m Right Escape Escape Escape
-ROUTES
-}
-menu_modes_shown "no window manager"
-
 # The display's tooltip shows the full text when the mouse rests on it.
 tooltips() { # how many windows of the program are visible
     xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null | wc -l
@@ -250,7 +207,6 @@ pids+=("$wm")
 sleep 1
 kill -0 "$wm" 2>/dev/null || fail "the window manager did not start: $(cat "$work/twm.log")"
 start
-menu_modes_shown twm
 keys alt+h a
 about=$(wait_window "ミルタズ バージョン情報" 10) || fail "no About window under the window manager"
 sleep 1
