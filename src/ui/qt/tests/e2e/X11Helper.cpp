@@ -1,13 +1,15 @@
 // What the end-to-end test needs of the X server that xdotool cannot do: close a window as its
 // close box does (WM_DELETE_WINDOW), lock Num Lock, own the clipboard without ever answering
 // a request for it, as a program that hangs does, type as a tool that brings a keymap of its
-// own does, show another program's window, and hear the startup notification messages that a
-// launcher hears.
+// own does, read back what a part of a window shows, show another program's window, and hear the
+// startup notification messages that a launcher hears.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <bit>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -153,6 +155,38 @@ int PrintStartupMessages(Display* display) {
     return 0;
 }
 
+// One colour channel of `pixel`, 0 to 255, whatever the visual's depth.
+char Channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) {
+        return 0;
+    }
+    const int shift = std::countr_zero(mask);
+    return static_cast<char>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+}
+
+// Writes what the rectangle of `window` shows as a binary PPM file: two grabs of the same
+// rectangle compare equal when the window showed the same thing.
+int Grab(Display* display, Window window, int x, int y, unsigned width, unsigned height,
+         const char* file) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return 1;
+    }
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << width << ' ' << height << "\n255\n";
+    for (unsigned row = 0; row < height; ++row) {
+        for (unsigned column = 0; column < width; ++column) {
+            const unsigned long pixel =
+                XGetPixel(image, static_cast<int>(column), static_cast<int>(row));
+            const char rgb[] = {Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                                Channel(pixel, image->blue_mask)};
+            out.write(rgb, sizeof rgb);
+        }
+    }
+    XDestroyImage(image);
+    return out ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -174,9 +208,15 @@ int main(int argc, char* argv[]) {
         result = ShowWindow(display, argv[2]);
     } else if (argc == 2 && std::strcmp(argv[1], "startup-messages") == 0) {
         result = PrintStartupMessages(display);
+    } else if (argc == 8 && std::strcmp(argv[1], "grab") == 0) {
+        result =
+            Grab(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)),
+                 std::atoi(argv[3]), std::atoi(argv[4]), static_cast<unsigned>(std::atoi(argv[5])),
+                 static_cast<unsigned>(std::atoi(argv[6])), argv[7]);
     } else {
         std::fprintf(stderr, "usage: x11-helper close WINDOW | numlock | hold-clipboard | "
-                             "type-own-keymap TEXT | window TITLE | startup-messages\n");
+                             "type-own-keymap TEXT | window TITLE | startup-messages | "
+                             "grab WINDOW X Y WIDTH HEIGHT FILE.ppm\n");
     }
     XSync(display, False);
     XCloseDisplay(display);

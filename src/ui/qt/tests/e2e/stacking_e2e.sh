@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The About window stacks like any other window of the program under the window managers of
-# today's X11 desktops: a click on the main window brings it above the About window with the
-# keyboard, and after a paste failure message the keyboard goes back to the main window. A second
-# start brings the main window up with the keyboard from under another program's window, and
-# from its icon.
+# today's X11 desktops: it opens on top with its frame centred, a click on the main window brings
+# it above the About window with the keyboard, and after a paste failure message the keyboard
+# goes back to the main window. A second start brings the main window up with the keyboard from
+# under another program's window, and from its icon.
 # Usage: stacking_e2e.sh PROGRAM X11_HELPER WINDOW_MANAGER...
 set -euo pipefail
 
@@ -103,6 +103,16 @@ for wm in "$@"; do
     sleep 0.5
     above "$about" "$main" || fail "the About window opened below the main window"
     ok "the About window opens on top"
+    # Its frame, as the window manager drew it, is centred on the screen (within 3 pixels: the
+    # measure and Qt round halves differently).
+    read -r fx fy fwidth fheight < <(xwininfo -id "$(frame_of "$about")" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    dx=$((fx + fwidth / 2 - 512))
+    dy=$((fy + fheight / 2 - 384))
+    ((dx * dx <= 9 && dy * dy <= 9)) ||
+        fail "the About frame's centre is off the screen's by $dx, $dy: frame $fx $fy $fwidth $fheight"
+    ok "the About frame is centred ($dx, $dy)"
 
     click_main
     above "$main" "$about" || fail "a click on the main window left it below the About window"
