@@ -1,6 +1,7 @@
 #include "SecondStarts.h"
 
 #include "LaunchFeedback.h"
+#include "WaylandActivation.h"
 #include "X11DisplayName.h"
 #include "ui/InstanceCall.h"
 #include "ui/SecondStart.h"
@@ -101,20 +102,18 @@ void TakeUserTime(QScreen* screen, std::uint32_t time) {
 }
 
 // The window comes to the front with the keyboard, un-minimised, with what the second start
-// brought: on Wayland its launcher's activation token, which Qt's activation request carries
-// (Qt reads it from XDG_ACTIVATION_TOKEN and removes it); on X11 the time of the start.
+// brought: on Wayland its launcher's activation token (GNOME's launcher gives it as the startup id
+// alone), or without one a token of the window's own; on X11 the time of the start.
 void BringToFront(QWidget& window, const SecondStart& start) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     if (OnWayland()) {
-        // GNOME's launcher gives its token as the startup id alone.
-        const std::string& token =
-            !start.ActivationToken.empty() ? start.ActivationToken : start.StartupId;
-        if (token.empty()) {
-            qunsetenv("XDG_ACTIVATION_TOKEN");
-        } else {
-            qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+        if (QWindow* handle = window.windowHandle(); handle != nullptr) {
+            RequestWaylandActivation(*handle, !start.ActivationToken.empty() ? start.ActivationToken
+                                                                             : start.StartupId);
         }
-    } else if (OnX11() && start.X11Time != 0) {
+        return;
+    }
+    if (OnX11() && start.X11Time != 0) {
         TakeUserTime(window.screen(), start.X11Time);
     }
     window.raise();
