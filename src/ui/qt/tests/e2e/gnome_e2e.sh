@@ -161,6 +161,15 @@ weston-flower >"$work/flower.log" 2>&1 &
 other=$!
 pids+=("$other")
 wait_for 10 eval '[[ "$(probe "focusTitle()")" == Flower ]]' || fail "no other window took the focus"
+# Started without a token (from a terminal that hands none on): the shell refuses the running
+# window's own token, tied to no recent input there, and marks the window as asking for attention
+# (which it does only for a window that another one covers).
+probe "moveTitled('Flower', 300, 200)" >/dev/null
+attention_and_focus() { probe "window($app).demands_attention + ' ' + global.mirtazProbe.focusTitle()"; }
+DISPLAY="$x_display" XAUTHORITY="$x_authority" timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
+check "second copy without a token ends at once" 0 $?
+check_soon "a second start without a token: the window asks for attention, the focus kept" \
+    "true Flower" attention_and_focus
 # The shell has started the second copy when it answers.
 probe "launch('$app_id.desktop')" >/dev/null
 wait_for 20 eval '(($(pgrep -c -f "^$work/bin/mirtaz") == 1))' || fail "the second start did not end"

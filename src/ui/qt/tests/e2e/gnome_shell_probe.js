@@ -87,6 +87,11 @@ const Probe = class {
         this.window(pid).move_frame(true, x, y);
     }
 
+    // Moves the window titled `title` (another program's).
+    moveTitled(title, x, y) {
+        global.display.list_all_windows().find(w => w.get_title() === title).move_frame(true, x, y);
+    }
+
     // What the shell's own commands ask of a window (keyboard shortcuts, the window menu).
     maximize(pid) {
         this.window(pid).maximize(Meta.MaximizeFlags.BOTH);
