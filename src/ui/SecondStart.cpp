@@ -219,23 +219,8 @@ std::uint32_t StartupIdTime(std::string_view startupId) {
     return Number(startupId.substr(at + Mark.size())).value_or(0);
 }
 
-std::string ElsewhereMessage(std::string_view display, bool japanese) {
-    const std::string shown(display);
-    if (japanese) {
-        return "mirtaz: ミルタズは、別のディスプレイ（" + shown +
-               "）で起動しています。同時に起動できるのは1つだけです。\n";
-    }
-    return "mirtaz: already running on another display (" + shown +
-           "); only one copy runs at a time.\n";
-}
-
-bool JapaneseMessages(const char* lcAll, const char* lcMessages, const char* lang) {
-    for (const char* value : {lcAll, lcMessages, lang}) {
-        if (value != nullptr && value[0] != '\0') {
-            return std::string_view(value).starts_with("ja");
-        }
-    }
-    return false;
+std::string ElsewhereMessage(std::string_view display) {
+    return "mirtaz: すでに別のディスプレイ（" + std::string(display) + "）で起動しています。\n";
 }
 
 } // namespace mirtaz::ui

@@ -233,10 +233,7 @@ int TellRunningCopy(ui::SystemInstanceLock& lock, const LaunchActivation& launch
     if (!answer || answer->Shown) {
         return 0;
     }
-    const std::string message = ui::ElsewhereMessage(
-        answer->Elsewhere, ui::JapaneseMessages(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                                std::getenv("LANG")));
-    std::fputs(message.c_str(), stderr);
+    std::fputs(ui::ElsewhereMessage(answer->Elsewhere).c_str(), stderr);
     return 1;
 }
 

@@ -140,19 +140,5 @@ TEST(StartupIdTime, IsTheLaunchersTimeWhereTheIdEndsWithOne) {
     }
 }
 
-TEST(ElsewhereMessage, NamesTheDisplayOnOneLineInTheLocalesLanguage) {
-    for (const bool japanese : {false, true}) {
-        const std::string message = ElsewhereMessage("wayland-0", japanese);
-        EXPECT_NE(message.find("wayland-0"), std::string::npos) << message;
-        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
-    }
-    EXPECT_NE(ElsewhereMessage(":0", true), ElsewhereMessage(":0", false));
-    EXPECT_TRUE(JapaneseMessages(nullptr, nullptr, "ja_JP.UTF-8"));
-    EXPECT_TRUE(JapaneseMessages("", "ja_JP.eucJP", "C"));
-    EXPECT_FALSE(JapaneseMessages("C.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8"));
-    EXPECT_FALSE(JapaneseMessages(nullptr, nullptr, nullptr));
-    EXPECT_FALSE(JapaneseMessages("", "", "en_US.UTF-8"));
-}
-
 } // namespace
 } // namespace mirtaz::ui

@@ -76,12 +76,8 @@ std::string DisplayLabel(const RunningDisplay& running);
 // The time in a startup id that ends in "_TIME<number>", as launchers write them; 0 otherwise.
 std::uint32_t StartupIdTime(std::string_view startupId);
 
-// What a second start says on standard error when the running copy is on another display, one
-// line: in Japanese where the locale for messages is Japanese, in English otherwise, as the manual
-// page is chosen.
-std::string ElsewhereMessage(std::string_view display, bool japanese);
-// Whether the locale for messages (LC_ALL, else LC_MESSAGES, else LANG: the first one set) is
-// Japanese.
-bool JapaneseMessages(const char* lcAll, const char* lcMessages, const char* lang);
+// What a second start says on standard error when the running copy is on another display: one
+// line, in Japanese as every text of the program.
+std::string ElsewhereMessage(std::string_view display);
 
 } // namespace mirtaz::ui
