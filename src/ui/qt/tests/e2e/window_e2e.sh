@@ -63,6 +63,16 @@ echo "ok: height $height"
 check "second copy ends at once" 0 $?
 check "one window" 1 "$(xdotool search --name '^ミルタズ$' | wc -l)"
 
+# A second start from a launcher that shows launch feedback (a busy pointer, a "starting" entry):
+# the running copy ends that feedback for the launcher's startup id, as a new window would.
+"$helper" startup-messages >"$work/startup.out" &
+pids+=($!)
+wait_for 5 grep -qx ready "$work/startup.out" || fail "the startup message listener did not start"
+DESKTOP_STARTUP_ID=launcher-42_TIME0 "$work/bin/mirtaz"
+wait_for 5 grep -qx 'remove: ID=launcher-42_TIME0' "$work/startup.out" &&
+    ok "a second start ends the launcher's feedback" ||
+    fail "no end of the launch feedback: $(tail -3 "$work/startup.out")"
+
 # A second start on another display of the same user's (a second seat, a remote session): the
 # running copy stays where it is, and the second one says where it runs and ends with status 1.
 here=$DISPLAY
