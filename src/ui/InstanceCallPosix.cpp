@@ -13,6 +13,8 @@ namespace mirtaz::ui {
 
 namespace {
 
+constexpr int MaxRefusedAtOnce = 64;
+
 bool WouldBlock() {
     return errno == EAGAIN || errno == EWOULDBLOCK;
 }
@@ -20,7 +22,9 @@ bool WouldBlock() {
 } // namespace
 
 std::unique_ptr<InstanceCall> InstanceCall::Accept(int listening) {
-    for (;;) {
+    // Other users' calls are closed a batch at a time, so that a stream of them leaves the event
+    // loop its turns; the listening socket stays readable for the rest.
+    for (int refused = 0; refused < MaxRefusedAtOnce; ++refused) {
         Descriptor call(accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (call.Get() < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
@@ -37,6 +41,7 @@ std::unique_ptr<InstanceCall> InstanceCall::Accept(int listening) {
             return std::unique_ptr<InstanceCall>(new InstanceCall(call.Release()));
         }
     }
+    return nullptr;
 }
 
 InstanceCall::~InstanceCall() {

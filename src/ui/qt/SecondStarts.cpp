@@ -8,6 +8,7 @@
 #include "ui/SingleInstance.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 
 namespace mirtaz::qt {
@@ -191,13 +193,12 @@ private:
             if (!call) {
                 return;
             }
-            // In the order they came.
-            auto calls = findChildren<Call*>(QString(), Qt::FindDirectChildrenOnly);
-            calls.removeIf([](const Call* c) { return c->Over(); });
-            if (calls.size() >= MaxCalls) {
-                calls.front()->End();
+            std::erase_if(calls_, [](const QPointer<Call>& c) { return c.isNull() || c->Over(); });
+            if (std::ssize(calls_) >= MaxCalls) {
+                calls_.front()->End();
+                calls_.pop_front();
             }
-            new Call(std::move(call), window_, here_, this);
+            calls_.push_back(new Call(std::move(call), window_, here_, this));
         }
     }
 
@@ -205,6 +206,8 @@ private:
     int listening_;
     RunningDisplay here_;
     QSocketNotifier notifier_;
+    // The calls being read, in the order they came.
+    std::deque<QPointer<Call>> calls_;
 };
 
 } // namespace

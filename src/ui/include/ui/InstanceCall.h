@@ -16,7 +16,7 @@ class InstanceCall {
 public:
     // The next call waiting on `listening` (SystemInstanceLock::CallHandle) from a process of this
     // user's; calls from other users' processes are closed unread and unanswered. Nothing when no
-    // call waits.
+    // call waits, or after a batch of other users' calls (the socket is then still readable).
     static std::unique_ptr<InstanceCall> Accept(int listening);
 
     ~InstanceCall();
