@@ -74,12 +74,20 @@ ok "files"
 
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-desktop-file-validate "$desktop" || fail "desktop-file-validate"
+# desktop-file-validate 0.26 (Debian 12) predates the key SingleMainWindow of the desktop entry
+# format's version 1.5 (0.27 knows it; lintian does); any other complaint fails.
+complaints=$(desktop-file-validate "$desktop" 2>&1 | grep -vF "key \"SingleMainWindow\" in group \
+\"Desktop Entry\", but keys extending the format should start with \"X-\"" || true)
+[[ -z "$complaints" ]] || fail "desktop-file-validate: $complaints"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [[ "$(key Name)" == Mirtaz && "$(key 'Name\[ja\]')" == ミルタズ ]] || fail "names"
 [[ "$(key Categories)" == "Utility;Calculator;" ]] || fail "categories: $(key Categories)"
 [[ -x "$root/usr/bin/$(key Exec)" ]] || fail "Exec=$(key Exec) is not the installed program"
+# One main window: desktops offer no "New Window", which would only bring it to the front; the
+# launcher's startup id lets the running window come to the front on a second start.
+[[ "$(key SingleMainWindow) $(key StartupNotify)" == "true true" ]] ||
+    fail "SingleMainWindow=$(key SingleMainWindow) StartupNotify=$(key StartupNotify)"
 icon=$(key Icon)
 for size in 16 32 48 64 128 256; do
     [[ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ]] ||

@@ -1,5 +1,6 @@
 #include "ui/CalculatorSession.h"
 
+#include "engine/KeyTable.h"
 #include "ui/Accessible.h"
 #include "ui/EditCommands.h"
 #include "ui/HelpCommand.h"
@@ -47,12 +48,6 @@ void CalculatorSession::ShowState() {
             shell_.ShowLabel(label, display.*label.Visible);
         }
     }
-    // A message said again tells the listener nothing new.
-    std::u16string spoken = SpokenDisplay(display);
-    if (spoken != announced_) {
-        announced_ = std::move(spoken);
-        shell_.Announce(announced_);
-    }
     for (const MenuItem& item : MenuTree) {
         if (item.CheckedBy != nullptr) {
             shell_.ShowCheckMark(item, display.*item.CheckedBy);
@@ -66,7 +61,9 @@ bool CalculatorSession::StartUp(InstanceLock& instance) {
     }
     const SavedSettings saved = LoadSettings(services_.Folders);
     LayoutKeys(saved);
-    Act([&saved](Calculator& calculator) { calculator.StartUp(Loaded(saved)); });
+    // Nothing is announced before the window shows: the screen reader then reads it whole.
+    calculator_.StartUp(Loaded(saved));
+    ShowState();
     shell_.ShowWindow();
     return true;
 }
@@ -127,9 +124,9 @@ void CalculatorSession::ShowKeysUp() {
     shell_.ShowKeysUp();
 }
 
-void CalculatorSession::PressKey(std::int16_t key) {
+void CalculatorSession::PressKey(std::int16_t key, Echo echo) {
     ShowKeyDown(key);
-    Act([key](Calculator& calculator) { calculator.Press(key); });
+    Act([key](Calculator& calculator) { calculator.Press(key); }, echo);
 }
 
 void CalculatorSession::MousePress(std::int16_t key) {
@@ -162,7 +159,8 @@ void CalculatorSession::KeyDown(std::int16_t virtualKey, std::int16_t modifiers)
     // The map runs the notation combinations itself.
     Act([&](Calculator& calculator) { key = calculator.MapKey(virtualKey, modifiers); });
     if (key >= 0) {
-        PressKey(key);
+        // The screen reader has echoed the key; the character it enters is not said again.
+        PressKey(key, IsCharKey(key) ? Echo::TypedCharacter : Echo::None);
     }
 }
 

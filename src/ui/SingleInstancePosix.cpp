@@ -1,6 +1,9 @@
 #include "ui/SingleInstance.h"
 
+#include "DescriptorPosix.h"
+#include "ui/InstanceCall.h"
 #include "ui/PlatformFolders.h"
+#include "ui/SecondStart.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -19,35 +22,6 @@ namespace mirtaz::ui {
 
 namespace fs = std::filesystem;
 
-// Outside the unnamed namespace: SystemInstanceLock::Held, part of a class every file sees,
-// holds two.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    void Reset(int fd) {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-        fd_ = fd;
-    }
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
 namespace {
 
 // The lock's name in the abstract socket namespace: named by the user's id alone, so no
@@ -64,15 +38,15 @@ sockaddr_un LockAddress(socklen_t& length) {
 enum class Claim { Held, Taken, Unknown };
 
 // Not inherited by programs this one starts (the help viewer), which would keep the lock after
-// this copy has ended.
-Claim ClaimName(int& held) {
+// this copy has ended. Not blocking: accepting a second start's call never waits.
+// When this user's running copy holds the name, `runner` is connected to it.
+Claim ClaimName(int& held, int& runner) {
     socklen_t length = 0;
     const sockaddr_un address = LockAddress(length);
-    Descriptor fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    Descriptor fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (fd.Get() < 0) {
         return Claim::Unknown;
     }
-    // Each refused start leaves a connection waiting that is never accepted: room for many.
     if (bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), length) == 0) {
         if (listen(fd.Get(), SOMAXCONN) != 0) {
             return Claim::Unknown;
@@ -83,8 +57,9 @@ Claim ClaimName(int& held) {
     if (errno != EADDRINUSE) {
         return Claim::Unknown;
     }
-    // Any user can take any abstract name: the holder counts only when it is this user. Not
-    // blocking: a holder whose queue is full must not hang the start.
+    // Any user can take any abstract name: the holder counts only when it is this user, and only
+    // then is it told anything. Not blocking: a holder whose queue is full must not hang the
+    // start.
     Descriptor probe(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     ucred holder{};
     socklen_t size = sizeof holder;
@@ -92,6 +67,7 @@ Claim ClaimName(int& held) {
         connect(probe.Get(), reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
         getsockopt(probe.Get(), SOL_SOCKET, SO_PEERCRED, &holder, &size) == 0 &&
         holder.uid == geteuid()) {
+        runner = probe.Release();
         return Claim::Taken;
     }
     return Claim::Unknown;
@@ -188,6 +164,10 @@ struct SystemInstanceLock::Held {
     }
 };
 
+struct SystemInstanceLock::Runner {
+    Descriptor Connection;
+};
+
 SystemInstanceLock::SystemInstanceLock() = default;
 SystemInstanceLock::~SystemInstanceLock() = default;
 
@@ -196,7 +176,10 @@ bool SystemInstanceLock::Acquire() {
         return true;
     }
     int name = -1;
-    if (ClaimName(name) == Claim::Taken) {
+    int runner = -1;
+    if (ClaimName(name, runner) == Claim::Taken) {
+        runner_ = std::make_unique<Runner>();
+        runner_->Connection.Reset(runner);
         return false;
     }
     auto held = std::make_unique<Held>();
@@ -208,6 +191,20 @@ bool SystemInstanceLock::Acquire() {
     held->File.Reset(file);
     held_ = std::move(held);
     return true;
+}
+
+int SystemInstanceLock::CallHandle() const {
+    return held_ ? held_->Name.Get() : -1;
+}
+
+std::optional<std::string> SystemInstanceLock::Tell(std::string_view message,
+                                                    std::chrono::milliseconds patience) {
+    if (!runner_ || message.size() > MaxStartMessage) {
+        return std::nullopt;
+    }
+    const Descriptor connection(runner_->Connection.Release());
+    runner_.reset();
+    return Converse(connection.Get(), message, patience);
 }
 
 } // namespace mirtaz::ui

@@ -65,4 +65,15 @@ bool SystemInstanceLock::Acquire() {
     return true;
 }
 
+// The mutex carries nothing: a second start on Windows is the Win32 shell's to answer.
+struct SystemInstanceLock::Runner {};
+
+std::optional<std::string> SystemInstanceLock::Tell(std::string_view, std::chrono::milliseconds) {
+    return std::nullopt;
+}
+
+int SystemInstanceLock::CallHandle() const {
+    return -1;
+}
+
 } // namespace mirtaz::ui

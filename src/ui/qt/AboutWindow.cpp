@@ -5,9 +5,9 @@
 #include "QtText.h"
 #include "ui/AboutContent.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,7 +15,6 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace mirtaz::qt {
 
@@ -51,10 +50,10 @@ QLabel* MakeLabel(QWidget* parent, const ui::AboutElement& element, std::u16stri
 
 } // namespace
 
-// An ordinary top-level window, not a dialog: a dialog without a parent is made transient for the
-// whole program on X11, and window managers then keep it above the main window.
+// An ordinary top-level window, not a dialog: window managers keep a program's dialogs above its
+// other windows, and the About window may lie behind the main window.
 AboutWindow::AboutWindow()
-    : QDialog(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,6 +72,7 @@ AboutWindow::AboutWindow()
     cmdOK_ = new QPushButton(ToQString(ui::AboutOk), this);
     cmdOK_->setObjectName(ElementName(Design.Ok));
     cmdOK_->setGeometry(ToQRect(Design.Ok.Place));
+    // Drawn as the default button; Enter and Esc reach keyPressEvent from wherever the focus is.
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -131,7 +131,7 @@ AboutWindow::AboutWindow()
 // The etched frame: a shadow-coloured outline drawn over a highlight-coloured one offset by one
 // pixel to the right and down.
 void AboutWindow::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
+    QWidget::paintEvent(event);
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     const QRect highlight = ToQRect(Design.HighlightFrame);
@@ -142,54 +142,45 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
     painter.drawRect(shadow.adjusted(0, 0, -1, -1));
 }
 
-namespace {
-
-QMargins FrameOf(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-// The frame that the window manager put around a window of this program already shown; none
-// when no window is shown or nothing frames them.
-QMargins FrameOfShownWindows() {
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowType() == Qt::Window &&
-            !FrameOf(*widget).isNull()) {
-            return FrameOf(*widget);
+// OK is both the default and the cancel button: Enter and Esc close the window, as a click on it
+// does.
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            cmdOK_->click();
+            return;
         }
+        break;
+    default:
+        break;
     }
-    return {};
+    QWidget::keyPressEvent(event);
 }
 
-// How long a window manager may take to frame a window: 20 polls of 50 ms.
-constexpr int FramePolls = 20;
-constexpr int FramePollMilliseconds = 50;
-
-// Should the window manager frame the window otherwise than the window taken as example, the
-// frame is centred again as soon as it is known.
-void CentreFrameOnceKnown(const QPointer<AboutWindow>& window, int pollsLeft) {
-    QTimer::singleShot(FramePollMilliseconds, window, [window, pollsLeft] {
-        const QScreen* screen = window ? window->screen() : nullptr;
-        if (screen == nullptr) {
-            return;
-        }
-        if (FrameOf(*window).isNull()) {
-            if (pollsLeft > 1) {
-                CentreFrameOnceKnown(window, pollsLeft - 1);
-            }
-            return;
-        }
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        if (frame.topLeft() != window->frameGeometry().topLeft()) {
-            window->move(frame.topLeft());
-        }
-    });
+void AboutWindow::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Before the window manager has framed the window, its frame is the window itself.
+    QRect frame = frameGeometry();
+    framed_ = frame != geometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
-} // namespace
+// An X11 window manager frames a window once it is shown and then moves it to make room for
+// the frame: the first move that comes with a known frame centres the window again. A platform
+// that frames windows itself (or a desktop without frames) has centred it already.
+void AboutWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!framed_ && frameGeometry() != geometry()) {
+        CentreOnScreen();
+    }
+}
 
 void AboutWindowHolder::Show() {
     if (IsOpen()) {
@@ -198,23 +189,10 @@ void AboutWindowHolder::Show() {
         return;
     }
     window_ = new AboutWindow();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The frame, not the client area, is centred. Some platforms know the frame once the
-        // native window exists; an X11 window manager adds it only once the window is shown,
-        // so there it is taken to be that of a window already shown.
-        window_->winId();
-        const QMargins own = FrameOf(*window_);
-        const QMargins frame = own.isNull() ? FrameOfShownWindows() : own;
-        QRect outer(QPoint(), window_->size().grownBy(frame));
-        outer.moveCenter(screen->availableGeometry().center());
-        // A window's position is that of its frame once the frame is known, else its client's.
-        window_->move(own.isNull() ? outer.topLeft() + QPoint(frame.left(), frame.top())
-                                   : outer.topLeft());
-    }
+    window_->CentreOnScreen();
     window_->show();
     window_->raise();
     window_->activateWindow();
-    CentreFrameOnceKnown(window_, FramePolls);
 }
 
 void AboutWindowHolder::Close() {

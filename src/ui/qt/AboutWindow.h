@@ -1,8 +1,8 @@
 // fAbout, the About window, and the holder that keeps at most one of it open.
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
+#include <QWidget>
 
 class QLabel;
 class QTextEdit;
@@ -10,19 +10,28 @@ class QPushButton;
 
 namespace mirtaz::qt {
 
-// The About window, built from the layer's texts and layout (ui/AboutContent.h): modeless,
-// without owner, fixed size, deleted when it closes. Its elements carry their design names as
-// object names (lblTitle, lblTitleKana, picIcon, txtComment, lblVer, cmdOK).
-class AboutWindow final : public QDialog {
+// The About window, built from the layer's texts and layout (ui/AboutContent.h): an ordinary
+// window, modeless, without owner, fixed size, deleted when it closes. Enter and Esc close it
+// wherever its focus is. Its elements carry their design names as object names (lblTitle,
+// lblTitleKana, picIcon, txtComment, lblVer, cmdOK).
+class AboutWindow final : public QWidget {
     Q_OBJECT
 
 public:
     AboutWindow();
 
+    // Moves the window so that its frame is centred on the primary screen: the frame as far as
+    // the platform has told it, and once more when the window manager has put it around the
+    // shown window.
+    void CentreOnScreen();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    bool framed_ = false; // the frame was known when the window was last centred
     QPushButton* cmdOK_;
     QLabel* lblTitle_;
     QLabel* lblTitleKana_;

@@ -5,6 +5,7 @@
 #include "KeyAccessible.h"
 #include "KeyboardTranslation.h"
 #include "Keypad.h"
+#include "MenuBar.h"
 #include "NormalState.h"
 #include "PanelAccessible.h"
 #include "QtText.h"
@@ -81,11 +82,6 @@ MainWindow::MainWindow(ui::SessionServices services, QWidget* parent)
     client_->setPalette(background);
     announcer_ = new Announcer(client_);
     setCentralWidget(client_);
-    // The client area holds the keyboard focus, so that every key that is not a menu shortcut
-    // or access key reaches the window's key handlers (it passes them up unhandled), and the
-    // menu bar, when its keyboard mode ends, hands the focus back to it by Qt's own rule.
-    client_->setFocusPolicy(Qt::StrongFocus);
-    client_->setFocus();
     // Laid out, and so measurable, before the window is first shown.
     client_->show();
 
@@ -97,6 +93,11 @@ MainWindow::MainWindow(ui::SessionServices services, QWidget* parent)
     BuildLabels(false);
     BuildKeys();
     BuildLabels(true);
+    // The display holds the keyboard focus: every key that is not a menu shortcut or access key
+    // passes from it, unhandled, to the window's key handlers; the menu bar, when its keyboard
+    // mode ends, hands the focus back to it by Qt's own rule; and a screen reader coming to the
+    // window lands on it.
+    Label(ui::FindLabel(ui::KeyboardFocusLabel)).setFocus();
     BuildMenus();
     qt::SetClientHeight(*this, ui::DesignClientSize.Height);
     qt::SetClientWidth(*this, ui::DesignClientSize.Width);
@@ -124,7 +125,8 @@ void MainWindow::BuildLabels(bool aboveKeys) {
         label->setFont(DesignFont(design.Font));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(false);
-        label->setFocusPolicy(Qt::NoFocus);
+        label->setFocusPolicy(design.Name == ui::KeyboardFocusLabel ? Qt::StrongFocus
+                                                                    : Qt::NoFocus);
         FillWithWindowBackground(*label);
         // A label without a tooltip lets the mouse through to the window.
         label->setAttribute(Qt::WA_TransparentForMouseEvents, design.ToolTip == nullptr);
@@ -144,7 +146,8 @@ void MainWindow::BuildKeys() {
 }
 
 void MainWindow::BuildMenus() {
-    QMenuBar* bar = menuBar();
+    auto* bar = new MenuBar(this);
+    setMenuBar(bar);
     // The window's own font is inherited by nothing; the menus keep the system's.
     bar->setFont(QApplication::font("QMenuBar"));
     std::map<std::string_view, QMenu*> menus;
@@ -178,7 +181,7 @@ void MainWindow::ShowCaption(const ui::LabelDesign& label, std::u16string_view c
 }
 
 void MainWindow::ShowToolTip(const ui::LabelDesign& label, std::u16string_view text) {
-    Label(label).setToolTip(ToQString(text));
+    Label(label).ShowToolTip(ToQString(text));
 }
 
 void MainWindow::ShowLabel(const ui::LabelDesign& label, bool visible) {

@@ -22,10 +22,18 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
+        switch (t) {
+        case QAccessible::Value:
             return Caption();
+        // The label that holds the focus is said by its text when the focus comes to it, where
+        // screen readers would say a label's name instead; its name becomes its description.
+        case QAccessible::Name:
+            return HoldsFocus() ? QString() : QAccessibleWidget::text(t);
+        case QAccessible::Description:
+            return HoldsFocus() ? widget()->accessibleName() : QAccessibleWidget::text(t);
+        default:
+            return QAccessibleWidget::text(t);
         }
-        return QAccessibleWidget::text(t);
     }
 
     // Read only, without caret or selection.
@@ -52,6 +60,7 @@ public:
 
 private:
     QString Caption() const { return static_cast<const PanelLabel*>(widget())->text(); }
+    bool HoldsFocus() const { return widget()->focusPolicy() != Qt::NoFocus; }
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 
 namespace mirtaz::qt {
 
@@ -13,6 +14,14 @@ public:
 
     // Shows `text` as the caption; a change reaches assistive technologies as a text change.
     void ShowText(const QString& text);
+    // Carries `text` as the tooltip; the label's tooltip on the screen, if shown, shows it too.
+    void ShowToolTip(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QPoint tipAt_; // where the label's tooltip was last asked for, in screen coordinates
 };
 
 } // namespace mirtaz::qt

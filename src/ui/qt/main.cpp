@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "MaximiseRequests.h"
 #include "QtServices.h"
+#include "SecondStarts.h"
 #include "StopSignals.h"
 #include "VersionInfo.h"
 #include "ui/PlatformFolders.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace mirtaz::qt;
+    const LaunchActivation launch = LaunchedWith();
     QApplication app(argc, argv);
     // A Wayland window's application id: the desktop finds its name and icon by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf16(mirtaz::version::AppId));
@@ -27,8 +29,9 @@ int main(int argc, char* argv[]) {
     MainWindow window({clipboard, messages, launcher, folders});
     CloseOnStopSignals(window);
     if (!window.Session().StartUp(instance)) {
-        return 0;
+        return TellRunningCopy(instance, launch);
     }
+    AnswerSecondStarts(window, instance);
     // Every window's icon; the first frame does not need it, so it is decoded after.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     // The window's close shuts the session down; closing the last window ends the program.

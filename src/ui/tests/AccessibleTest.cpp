@@ -39,28 +39,50 @@ TEST(KeyFunctionName, IsTheTooltipsTextBeforeTheKeyboardHints) {
     }
 }
 
-struct SpokenRow {
-    mirtaz::testing::RowSource Source;
-    const char16_t* Display;
-    const char16_t* Error;
-    bool ErrorShown;
-    const char* Spoken;
-};
-
-TEST(SpokenDisplay, IsTheDisplayOrTheNamedErrorMark) {
-    const SpokenRow rows[] = {
-        {MIRTAZ_ROW, u"1'30'00", u"", false, "1'30'00"},
-        {MIRTAZ_ROW, u"8", u"E", true, "エラー E"},
-        {MIRTAZ_ROW, u"", u"", false, ""},
+// Each change once: the panel before and after one input, and the message that tells it.
+TEST(Announcement, TellsEachChangeOnceAndNotATypedCharacterAgain) {
+    struct Row {
+        mirtaz::testing::RowSource Source;
+        const char* Case;
+        const char* Before; // keys on a calculator started in base 60, unit second
+        const char* Input;  // the input, as keys
+        Echo How;
+        const char* Said;
+    };
+    const Row rows[] = {
+        {MIRTAZ_ROW, "a typed digit", "", "1", Echo::TypedCharacter, ""},
+        {MIRTAZ_ROW, "a typed digit after others", "1 2", "3", Echo::TypedCharacter, ""},
+        {MIRTAZ_ROW, "a clicked digit", "1", "2", Echo::None, "12"},
+        {MIRTAZ_ROW, "=", "1 + 2", "=", Echo::None, "3"},
+        {MIRTAZ_ROW, "= that changes nothing", "5", "=", Echo::None, ""},
+        {MIRTAZ_ROW, "an operator completing a sum", "1 + 2", "+", Echo::None, "3"},
+        {MIRTAZ_ROW, "an operator normalising the entry", "1 ' 3", "*", Echo::None, "1'03"},
+        {MIRTAZ_ROW, "a correction", "1 2", "BS", Echo::None, "1"},
+        {MIRTAZ_ROW, "the first M+", "7", "M+", Echo::None, "メモリー Ｍ"},
+        {MIRTAZ_ROW, "M+ with the mark shown", "7 M+", "M+", Echo::None, ""},
+        {MIRTAZ_ROW, "M- to zero", "7 M+ 7", "M-", Echo::None, "メモリー なし"},
+        {MIRTAZ_ROW, "CM", "7 M+", "CM", Echo::None, "メモリー なし"},
+        {MIRTAZ_ROW, "RM", "7 M+ AC", "RM", Echo::None, "7"},
+        {MIRTAZ_ROW, "a division by zero", "5 / 0", "=", Echo::None, "エラー E"},
+        {MIRTAZ_ROW, "reset after an error, the display unchanged", "5 / 0 =", "AC", Echo::None,
+         "0"},
+        {MIRTAZ_ROW, "a digit refused by the error", "5 / 0 =", "4", Echo::TypedCharacter, ""},
+        {MIRTAZ_ROW, "a new base", "3", "b12", Echo::None, "進数 12"},
+        {MIRTAZ_ROW, "a new base and its display", "9 0 =", "b10", Echo::None, "進数 10、90"},
+        {MIRTAZ_ROW, "a new unit and its display", "9 0 =", "deg", Echo::None,
+         "小数点位置 度、90'00'00"},
+        {MIRTAZ_ROW, "a base completing a sum", "5 + 3", "b12", Echo::None, "進数 12、8"},
+        {MIRTAZ_ROW, "the base already chosen", "3", "b60", Echo::None, ""},
+        {MIRTAZ_ROW, "a paste", "", "paste:1:30", Echo::None, "1'30"},
     };
     ForEachRow(
-        rows, [](const SpokenRow& row) { return row.Spoken; },
-        [](const SpokenRow& row) {
-            DisplayState display;
-            display.lblDisp = row.Display;
-            display.lblErr = row.Error;
-            display.lblErrVisible = row.ErrorShown;
-            EXPECT_EQ(ToUtf8(SpokenDisplay(display)), row.Spoken);
+        rows, [](const Row& row) { return row.Case; },
+        [](const Row& row) {
+            Calculator calculator = keyscript::Started(60, 0);
+            keyscript::Keys(calculator, row.Before);
+            const DisplayState before = calculator.Display();
+            keyscript::Keys(calculator, row.Input);
+            EXPECT_EQ(ToUtf8(Announcement(before, calculator.Display(), row.How)), row.Said);
         });
 }
 

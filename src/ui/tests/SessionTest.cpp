@@ -562,5 +562,52 @@ TEST_F(SessionTest, EveryChangeOfTheDisplayIsAnnouncedAndOnlyAChange) {
     EXPECT_EQ(spoken, (std::vector<std::string>{"1", "2", "3", "0", "エラー E", "0"}));
 }
 
+// From the keyboard the screen reader echoes each key: a typed character is not said again, the
+// rest of what changes is said once, whichever way the input came.
+TEST_F(SessionTest, TypedCharactersAreLeftToTheKeyEchoAndEachOtherChangeIsSaidOnce) {
+    Started();
+    shell.Announced.clear();
+    struct Input {
+        std::int16_t Modifiers;
+        std::int16_t VirtualKey;
+        const char* Menu; // a menu item chosen instead of a key
+    };
+    constexpr std::int16_t Ctrl = 2;
+    const Input inputs[] = {
+        {0, '1', nullptr},
+        {0, 107, nullptr},
+        {0, '2', nullptr}, // 1, pad +, 2
+        {0, 13, nullptr},  // Enter: 3
+        {Ctrl, 'P', nullptr},
+        {Ctrl, 'P', nullptr}, // M+ twice
+        {Ctrl, '2', nullptr}, // base 12
+        {0, 0, "mnuDeg"},     // unit: degree
+        {0, '4', nullptr},
+        {0, '5', nullptr},
+        {0, 8, nullptr},      // 4, 5, Backspace
+        {Ctrl, 'L', nullptr}, // memory clear
+        // pad / (CM left the entry unread: the value before it is shown), 0, Enter
+        {0, 111, nullptr},
+        {0, '0', nullptr},
+        {0, 13, nullptr},
+        {0, 27, nullptr}, // Esc: reset
+    };
+    for (const Input& input : inputs) {
+        if (input.Menu != nullptr) {
+            session.Choose(FindMenuItem(input.Menu));
+        } else {
+            session.KeyDown(input.VirtualKey, input.Modifiers);
+            session.KeyUp();
+        }
+    }
+    std::vector<std::string> spoken;
+    for (const std::u16string& text : shell.Announced) {
+        spoken.push_back(ToUtf8(text));
+    }
+    EXPECT_EQ(spoken,
+              (std::vector<std::string>{"3", "メモリー Ｍ", "進数 12", "小数点位置 度、3'00'00",
+                                        "4", "メモリー なし", "3'00'00", "エラー E", "0"}));
+}
+
 } // namespace
 } // namespace mirtaz::ui::testing

@@ -4,6 +4,8 @@
 #include "ChildProgram.h"
 #include "OtherUser.h"
 #include "TestPaths.h"
+#include "ui/InstanceCall.h"
+#include "ui/SecondStart.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,16 @@ struct Session {
     std::optional<std::string> User; // USER
     bool AsOtherUser = false;
 };
+
+// The name that the lock of the user `uid` has in the abstract socket namespace.
+sockaddr_un LockName(uid_t uid, socklen_t& length) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = "mirtaz/instance/" + std::to_string(uid);
+    name.copy(address.sun_path + 1, name.size());
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return address;
+}
 
 fs::path AccountHome() {
     const passwd* account = getpwuid(geteuid());
@@ -83,6 +95,15 @@ protected:
         return said + (status == (said == "alone" ? 0 : 3)
                            ? ""
                            : " (status " + std::to_string(status) + ")");
+    }
+
+    // Runs a copy that the lock refuses and gives what it heard from the running copy.
+    std::string AnswerToASecondCopy(const Session& session) const {
+        ChildProgram copy(Probe(session));
+        EXPECT_EQ(copy.ReadLine(), "another");
+        const std::string answer = copy.ReadLine();
+        EXPECT_EQ(copy.Finish(), 3);
+        return answer;
     }
 
     // The folders where copies keep what they keep: the session's and, when the test has one of
@@ -218,33 +239,41 @@ TEST_F(SingleInstanceTest, AnotherUserHoldingTheLocksNameDoesNotLetTwoCopiesRun)
     if (!isolated_) {
         GTEST_SKIP() << "needs root to run a process as another user in a network namespace";
     }
-    // Another user takes the name the lock of this user would have.
+    // Another user takes the name the lock of this user would have, and reads every call to its
+    // end, reporting how many bytes each brought.
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t squatter = fork();
     if (squatter == 0) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::string name = "mirtaz/instance/" + std::to_string(geteuid());
-        name.copy(address.sun_path + 1, name.size());
-        const auto length =
-            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        socklen_t length = 0;
+        const sockaddr_un address = LockName(geteuid(), length);
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         const bool taken = setgid(OtherGid) == 0 && setuid(OtherUid) == 0 &&
                            bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                           listen(fd, 1) == 0;
+                           listen(fd, 16) == 0;
         const char said = taken ? 'y' : 'n';
         if (write(ready[1], &said, 1) != 1 || !taken) {
             _exit(1);
         }
-        pause();
-        _exit(0);
+        for (;;) {
+            const int call = accept(fd, nullptr, nullptr);
+            std::size_t bytes = 0;
+            char buffer[256];
+            for (ssize_t got = 0; call >= 0 && (got = read(call, buffer, sizeof buffer)) > 0;) {
+                bytes += static_cast<std::size_t>(got);
+            }
+            close(call);
+            const std::string report = std::to_string(bytes) + "\n";
+            if (write(ready[1], report.data(), report.size()) < 0) {
+                _exit(1);
+            }
+        }
     }
     close(ready[1]);
     char said = 0;
     const bool taken = read(ready[0], &said, 1) == 1 && said == 'y';
-    close(ready[0]);
     if (!taken) {
+        close(ready[0]);
         kill(squatter, SIGKILL);
         waitpid(squatter, nullptr, 0);
         FAIL() << "another user could not take the name";
@@ -267,12 +296,58 @@ TEST_F(SingleInstanceTest, AnotherUserHoldingTheLocksNameDoesNotLetTwoCopiesRun)
     for (const Case& c : cases) {
         EXPECT_EQ(RunOnce(c.Second), "another") << c.Name;
     }
+    EXPECT_EQ(AnswerToASecondCopy(mine_), "answer: none")
+        << "the running copy cannot be reached, and another user is told nothing";
     first.Kill();
     ChildProgram homeless(Probe(cases[2].Second, true));
     EXPECT_EQ(homeless.ReadLine(), "alone");
     EXPECT_EQ(RunOnce(mine_), "another") << "the first copy had no home folder";
     kill(squatter, SIGKILL);
     waitpid(squatter, nullptr, 0);
+    std::string reports;
+    char buffer[256];
+    for (ssize_t got = 0; (got = read(ready[0], buffer, sizeof buffer)) > 0;) {
+        reports.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ready[0]);
+    EXPECT_FALSE(reports.empty()) << "the copies asked the name's holder who it is";
+    EXPECT_EQ(reports.find_first_not_of("0\n"), std::string::npos)
+        << "bytes another user's holder of the name received, call by call: " << reports;
+}
+
+TEST_F(SingleInstanceTest, ASecondCopyTellsTheRunningCopyOfItsStartAndHearsItsAnswer) {
+    ChildProgram first(Probe(mine_, true));
+    ASSERT_EQ(first.ReadLine(), "alone");
+    // Whatever the environment says: the running copy is the user's.
+    EXPECT_EQ(AnswerToASecondCopy({temp_.Folder("home2", 0700), std::nullopt, std::nullopt}),
+              "answer: elsewhere|display probe|");
+    EXPECT_EQ(first.ReadLine(), "call: mirtaz-start|x11 :probe|");
+}
+
+TEST_F(SingleInstanceTest, AnotherUsersCallIsClosedUnreadAndUnanswered) {
+    if (!isolated_) {
+        GTEST_SKIP() << "needs root to run a process as another user in a network namespace";
+    }
+    ChildProgram first(Probe(mine_, true));
+    ASSERT_EQ(first.ReadLine(), "alone");
+    // Another user calls on this user's running copy with a start of its own.
+    const uid_t me = geteuid();
+    const int heard = mirtaz::testing::RunAs(OtherUid, OtherGid, [me] {
+        socklen_t length = 0;
+        const sockaddr_un address = LockName(me, length);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+            return 2;
+        }
+        SecondStart start;
+        start.On.X11 = ":intruder";
+        const auto answer = Converse(fd, EncodeStart(start), std::chrono::seconds(5));
+        return answer && !answer->empty() ? 1 : 0;
+    });
+    EXPECT_EQ(heard, 0) << "2: could not connect; 1: was answered";
+    EXPECT_EQ(AnswerToASecondCopy(mine_), "answer: elsewhere|display probe|");
+    EXPECT_EQ(first.ReadLine(), "call: mirtaz-start|x11 :probe|")
+        << "the first call read is this user's";
 }
 
 TEST_F(SingleInstanceTest, OtherUsersNeitherShareNorBlockTheLock) {

@@ -6,6 +6,7 @@
 
 #include "engine/Calculator.h"
 #include "settings/Settings.h"
+#include "ui/Accessible.h"
 #include "ui/Menus.h"
 #include "ui/Services.h"
 #include "ui/ShellWindow.h"
@@ -37,7 +38,8 @@ public:
     const Calculator& Engine() const { return calculator_; }
 
     // Shows everything the engine holds (the panel as designed, before start-up): each label's
-    // caption, tooltip and visibility, the check marks, and the announcement.
+    // caption, tooltip and visibility, and the check marks. It announces nothing: what a screen
+    // reader says follows each input (Accessible.h).
     void ShowState();
 
     // The whole start-up: the single-instance test, LoadSettings, LayoutKeys (keys placed and
@@ -75,11 +77,17 @@ public:
     void Choose(const MenuItem& item);
 
 private:
-    template <typename Action> void Act(Action&& action) {
+    // Runs `action` on the engine, shows the outcome and announces what changed.
+    template <typename Action> void Act(Action&& action, Echo echo = Echo::None) {
+        const DisplayState before = calculator_.Display();
         action(calculator_);
         ShowState();
+        const std::u16string message = Announcement(before, calculator_.Display(), echo);
+        if (!message.empty()) {
+            shell_.Announce(message);
+        }
     }
-    void PressKey(std::int16_t key);
+    void PressKey(std::int16_t key, Echo echo = Echo::None);
     void ShowKeyDown(std::int16_t key);
     void ShowKeysUp();
     void LayoutKeys(const SavedSettings& saved);
@@ -101,7 +109,6 @@ private:
     SessionServices services_;
     Calculator calculator_;
     std::array<bool, KeyCount> down_{};
-    std::u16string announced_;
     bool shutDown_ = false;
     bool pasting_ = false;
     bool shutDownHeld_ = false;

@@ -43,6 +43,11 @@ struct LabelDesign {
 // the error mark hides the base and unit indicators.
 extern const std::array<LabelDesign, 6> PanelLabels;
 
+// The label that holds the keyboard focus where a toolkit needs an element to hold it: the
+// display, so that a screen reader coming to the window says what the display holds. It takes no
+// key itself: every key goes on to the window's handlers.
+inline constexpr std::string_view KeyboardFocusLabel = "lblDisp";
+
 // The label named `name`; std::out_of_range when there is none.
 const LabelDesign& FindLabel(std::string_view name);
 

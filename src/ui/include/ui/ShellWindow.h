@@ -21,7 +21,7 @@ public:
 
     // Panel label `label` (one of PanelLabels) shows `caption`.
     virtual void ShowCaption(const LabelDesign& label, std::u16string_view caption) = 0;
-    // Panel label `label` carries `text` as its tooltip.
+    // Panel label `label` carries `text` as its tooltip; one on the screen shows it at once.
     virtual void ShowToolTip(const LabelDesign& label, std::u16string_view text) = 0;
     // Panel label `label` is shown or hidden.
     virtual void ShowLabel(const LabelDesign& label, bool visible) = 0;

@@ -30,6 +30,13 @@ int OpenAboutWindows() {
     return count;
 }
 
+// The key typed with the focus in the comment box, where a reader may have put it to select.
+void CommentBoxKey(AboutWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    auto* comment = window.findChild<QTextEdit*>(QStringLiteral("txtComment"));
+    comment->setFocus();
+    QTest::keyClick(comment, key, modifiers);
+}
+
 class AboutWindowTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -79,6 +86,8 @@ TEST_F(AboutWindowTest, ElementsLieWhereTheDesignPutsThem) {
     AboutWindow& window = Opened();
     EXPECT_EQ(window.size(), QSize(334, 197));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
+    EXPECT_FALSE(window.inherits("QDialog")) << "an ordinary window";
+    EXPECT_EQ(window.windowType(), Qt::Window);
     EXPECT_EQ(window.parentWidget(), nullptr) << "no owner";
     EXPECT_FALSE(window.isModal());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -119,8 +128,14 @@ TEST_F(AboutWindowTest, EnterEscOkAndCloseEachCloseIt) {
         const char* Name;
         std::function<void(AboutWindow&)> CloseIt;
     } ways[] = {
-        {MIRTAZ_ROW, "Enter", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Return); }},
-        {MIRTAZ_ROW, "Esc", [](AboutWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {MIRTAZ_ROW, "Enter on OK",
+         [](AboutWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {MIRTAZ_ROW, "Esc on OK",
+         [](AboutWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {MIRTAZ_ROW, "Enter in the comment box",
+         [](AboutWindow& w) { CommentBoxKey(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {MIRTAZ_ROW, "Esc in the comment box",
+         [](AboutWindow& w) { CommentBoxKey(w, Qt::Key_Escape, Qt::NoModifier); }},
         {MIRTAZ_ROW, "OK",
          [](AboutWindow& w) {
              QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);

@@ -63,18 +63,21 @@ TEST_F(AccessibilityTest, PanelLabelsAreNamedForWhatTheyShowAndHoldTheirCaptionA
     Click(Key1);
     Click(KeyAdd);
     Click(KeyMemoryAdd);
+    // The display holds the focus: a screen reader coming to it says its text, where it would say
+    // a label's name instead.
     const struct {
         mirtaz::testing::RowSource Source;
         const char* Label;
         const char16_t* Name;
+        const char16_t* Description;
         const char16_t* Text;
     } labels[] = {
-        {MIRTAZ_ROW, "lblDisp", u"表示", u"1"},
-        {MIRTAZ_ROW, "lblErr", u"エラー", u""},
-        {MIRTAZ_ROW, "lblMode", u"進数", u"60"},
-        {MIRTAZ_ROW, "lblPosition", u"小数点位置", u"秒"},
-        {MIRTAZ_ROW, "lblMemory", u"メモリー", u"Ｍ"},
-        {MIRTAZ_ROW, "lblStatus", u"演算", u"＋"},
+        {MIRTAZ_ROW, "lblDisp", u"", u"表示", u"1"},
+        {MIRTAZ_ROW, "lblErr", u"エラー", u"", u""},
+        {MIRTAZ_ROW, "lblMode", u"進数", u"", u"60"},
+        {MIRTAZ_ROW, "lblPosition", u"小数点位置", u"", u"秒"},
+        {MIRTAZ_ROW, "lblMemory", u"メモリー", u"", u"Ｍ"},
+        {MIRTAZ_ROW, "lblStatus", u"演算", u"", u"＋"},
     };
     ForEachRow(
         labels, [](const auto& label) { return label.Label; },
@@ -83,6 +86,7 @@ TEST_F(AccessibilityTest, PanelLabelsAreNamedForWhatTheyShowAndHoldTheirCaptionA
             ASSERT_NE(accessible, nullptr);
             EXPECT_EQ(accessible->role(), QAccessible::StaticText);
             EXPECT_EQ(accessible->text(QAccessible::Name), Q(label.Name));
+            EXPECT_EQ(accessible->text(QAccessible::Description), Q(label.Description));
             ASSERT_NE(accessible->textInterface(), nullptr);
             EXPECT_EQ(
                 accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),

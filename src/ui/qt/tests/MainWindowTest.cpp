@@ -59,18 +59,23 @@ TEST_F(MainWindowTest, TheDisplayFaceHoldsSixteenHalfWidthCharacters) {
               metrics.horizontalAdvance(QStringLiteral("度")));
 }
 
-TEST_F(MainWindowTest, OnlyTheClientAreaTakesTheKeyboardFocus) {
-    Window();
+TEST_F(MainWindowTest, OnlyTheDisplayTakesTheKeyboardFocusAndPassesEveryKeyOn) {
     QWidget* client = Window().centralWidget();
-    EXPECT_NE(client->focusPolicy(), Qt::NoFocus);
+    auto& display = Child<QLabel>("lblDisp");
     int panelAndKeys = 0;
     for (QWidget* child : client->findChildren<QWidget*>()) {
-        EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+        if (child != &display) {
+            EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+        }
         ++panelAndKeys;
     }
     EXPECT_EQ(panelAndKeys, 8 + KeyCount)
         << "the rectangle, six labels, the screen reader's announcer and the keys";
-    EXPECT_EQ(Window().focusWidget(), client);
+    EXPECT_EQ(Window().focusWidget(), &display);
+    QTest::keyClick(&display, Qt::Key_7);
+    QTest::keyClick(&display, Qt::Key_Escape);
+    QTest::keyClick(&display, Qt::Key_4);
+    EXPECT_EQ(Display(), QStringLiteral("4")) << "the window's handlers had the keys";
 }
 
 TEST_F(MainWindowTest, MenuTreeHasItsCaptionsShortcutsAndFirstCheckMarks) {

@@ -10,20 +10,30 @@ if(BUILD_TESTING)
     set(wayland_helper none)
     if(MIRTAZ_WAYLAND_SCANNER AND MIRTAZ_WAYLAND_FOUND)
         enable_language(C)
+        # The standard protocols from wayland-protocols (which the program needs too), the others
+        # from the compositors' own.
+        set(protocols ${CMAKE_CURRENT_BINARY_DIR}/helper-protocols)
         set(protocol_sources)
-        foreach(protocol virtual-keyboard-unstable-v1 wlr-data-control-unstable-v1 fake-input)
-            set(xml ${CMAKE_CURRENT_LIST_DIR}/protocols/${protocol}.xml)
-            set(out ${CMAKE_CURRENT_BINARY_DIR}/protocols/${protocol})
+        foreach(xml ${CMAKE_CURRENT_LIST_DIR}/protocols/virtual-keyboard-unstable-v1.xml
+                    ${CMAKE_CURRENT_LIST_DIR}/protocols/wlr-data-control-unstable-v1.xml
+                    ${CMAKE_CURRENT_LIST_DIR}/protocols/fake-input.xml
+                    ${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml
+                    ${WAYLAND_PROTOCOLS_DIR}/staging/xdg-activation/xdg-activation-v1.xml)
+            get_filename_component(protocol ${xml} NAME_WE)
+            set(out ${protocols}/${protocol})
             add_custom_command(OUTPUT ${out}-client-protocol.h ${out}-protocol.c
-                COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/protocols
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${protocols}
                 COMMAND ${MIRTAZ_WAYLAND_SCANNER} client-header ${xml} ${out}-client-protocol.h
                 COMMAND ${MIRTAZ_WAYLAND_SCANNER} private-code ${xml} ${out}-protocol.c
                 DEPENDS ${xml})
             list(APPEND protocol_sources ${out}-client-protocol.h ${out}-protocol.c)
         endforeach()
         add_executable(ui_wayland_helper ${CMAKE_CURRENT_LIST_DIR}/WaylandHelper.cpp
-                       ${protocol_sources})
-        target_include_directories(ui_wayland_helper PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/protocols)
+                       ${CMAKE_CURRENT_LIST_DIR}/WaylandLauncher.cpp ${protocol_sources})
+        target_include_directories(ui_wayland_helper PRIVATE ${protocols})
+        # Its Wayland callbacks have the same names as the helper's own.
+        set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/WaylandLauncher.cpp
+            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         target_link_libraries(ui_wayland_helper PRIVATE PkgConfig::MIRTAZ_WAYLAND)
         set_target_properties(ui_wayland_helper PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -1,7 +1,9 @@
 // What the Wayland end-to-end tests need of the compositor that the stock tools cannot do: a
 // keyboard that types keys by their evdev code under a real layout's keymap (wtype brings a
 // keymap of its own), a clipboard owner whose text is never written, as a program that hangs,
-// and on KWin, which offers no virtual keyboard, keys and clicks through its fake input.
+// on KWin, which offers no virtual keyboard, keys and clicks through its fake input, and a
+// launcher that hands on an activation token (WaylandLauncher.h).
+#include "WaylandLauncher.h"
 #include "fake-input-client-protocol.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
@@ -279,9 +281,12 @@ int main(int argc, char* argv[]) {
         result = HoldClipboard(display, globals);
     } else if (argc == 2 && std::strcmp(argv[1], "fake-input") == 0) {
         result = FakeInputLines(display, globals);
+    } else if (argc == 3 && std::strcmp(argv[1], "launcher") == 0) {
+        result = RunLauncher(display, argv[2]);
     } else {
         std::fprintf(stderr,
-                     "usage: wayland-helper keyboard LAYOUT | hold-clipboard | fake-input\n"
+                     "usage: wayland-helper keyboard LAYOUT | hold-clipboard | fake-input | "
+                     "launcher TITLE\n"
                      "  keyboard: lines of [shift+|ctrl+]EVDEV-CODE... on standard input\n"
                      "  fake-input: lines of keys CHORD... | click X Y | double-click X Y\n");
     }

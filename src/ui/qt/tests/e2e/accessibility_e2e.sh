@@ -80,6 +80,14 @@ xdotool windowfocus --sync "$window"
 
 probe tree || fail "the accessible tree"
 probe walk || fail "the press actions"
+# Orca works through the walk's events in its own time, and drops what comes while it is flooded.
+settled() { # whether Orca's debug file stayed the same for a second
+    local size
+    size=$(stat -c %s "$work/orca.log")
+    sleep 1
+    [[ "$(stat -c %s "$work/orca.log")" == "$size" ]]
+}
+wait_for 60 settled || fail "Orca did not settle after the walk"
 
 spoken=0
 # Waits until Orca has said exactly $2 since the last mark; $1 names the case.
@@ -91,11 +99,20 @@ says() {
     tail -n +"$((spoken + 1))" "$work/orca.log" | grep -a "SPEECH OUTPUT" | sed "s/^.*SPEECH OUTPUT: /    /"
 }
 mark() { spoken=$(wc -l <"$work/orca.log"); }
+# Fails when Orca said exactly $2 since the last mark; $1 names the case.
+not_said() {
+    ! tail -n +"$((spoken + 1))" "$work/orca.log" | grep -aqF -- "SPEECH OUTPUT: '$2'" ||
+        fail "$1: Orca said '$2'"
+    echo "ok: $1: Orca did not say '$2'"
+}
 # Physical keys by X key code (evdev + 8), as the keyboard map binds them, or by key name.
 keys() {
     xdotool windowfocus --sync "$window"
     xdotool key --delay 100 "$@"
 }
+
+# The window came up with the focus on the display, which says what it holds.
+says "the window at start" "0 label."
 
 # "1 + 2 =" from the main keyboard: Shift and the key right of L is the JIS plus.
 keys Escape
@@ -103,24 +120,50 @@ sleep 1
 mark
 keys 1 shift+47 2 Return
 says "1 + 2 =" "notification 3."
+# Orca echoes each key typed; the entry it typed is not said a second time.
+not_said "1 + 2 =" "notification 1."
+not_said "1 + 2 =" "notification 2."
 
-keys Escape 7 ctrl+p Escape
+keys Escape 7
+sleep 1
+mark
+keys ctrl+p
+says "M+ shows the memory mark" "notification メモリー Ｍ."
+keys Escape
 sleep 1
 mark
 keys ctrl+r
 says "memory recall" "notification 7."
+keys ctrl+l
+says "memory clear takes the mark away" "notification メモリー なし."
 
 keys Escape 9 0
 sleep 1
 mark
 keys F2
-says "F2 on 90 in second mode" "notification 90'00'00."
-keys F4
+says "F2 on 90 in second mode" "notification 小数点位置 度、90'00'00."
+keys F7
+says "F7 in degree mode" "notification 進数 12."
+keys F8 F4
 
-mark
-keys Escape 5 slash 0 Return
-says "division by zero" "notification エラー E."
 keys Escape
+sleep 1
+mark
+keys 5 slash 0 Return
+says "division by zero" "notification エラー E."
+not_said "division by zero" "notification 0."
+keys Escape
+
+# Coming back to the window from another, Orca says what the display holds.
+keys 4 2 alt+h a
+wait_for 10 window_named "ミルタズ バージョン情報" >/dev/null || fail "no About window"
+xdotool windowfocus --sync "$(window_named "ミルタズ バージョン情報")"
+xdotool key Escape
+sleep 1
+mark
+# What a window manager does when a window closes, or the user with Alt+Tab.
+xdotool windowfocus --sync "$window"
+says "back in the main window" "42 label."
 
 # A clipboard owner that never answers: the paste failure's message box is spoken.
 "$helper" hold-clipboard >"$work/holder.out" &

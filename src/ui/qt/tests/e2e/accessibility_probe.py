@@ -115,7 +115,9 @@ def buttons(app):
 
 
 def labels(app):
-    return {n.name: n for n in descendants(app) if n.getRole() == pyatspi.ROLE_LABEL}
+    """The panel's labels by name; the one that holds the focus is named by its description."""
+    return {n.name or n.description: n for n in descendants(app)
+            if n.getRole() == pyatspi.ROLE_LABEL}
 
 
 def check_tree(app):
@@ -132,7 +134,11 @@ def check_tree(app):
             fail("no label named %s among %s" % (name, sorted(panel)))
         if text(panel[name]) != value:
             fail("%s: expected the text %r, got %r" % (name, value, text(panel[name])))
-    print("ok: %d push buttons with a press action, %d named panel labels" % (len(found), len(PANEL)))
+    focused = [n for n in descendants(app) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    if focused != [panel["表示"]]:
+        fail("the focus is on %s, not the display" % [(n.name, n.getRoleName()) for n in focused])
+    print("ok: %d push buttons with a press action, %d named panel labels, the focus on the display"
+          % (len(found), len(PANEL)))
 
 
 def walk(app):

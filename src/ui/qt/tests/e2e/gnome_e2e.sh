@@ -155,24 +155,28 @@ for click in 1 2 3; do
         geometry_and_states 4-7,9
 done
 
-# A second start through the shell, as from a launcher, while another program has the focus:
+# A second start through the shell, as from its launcher, while another program has the focus:
 # it ends, no second window shows, and the running window comes to the front.
 weston-flower >"$work/flower.log" 2>&1 &
 other=$!
 pids+=("$other")
 wait_for 10 eval '[[ "$(probe "focusTitle()")" == Flower ]]' || fail "no other window took the focus"
+# Started without a token (from a terminal that hands none on): the shell refuses the running
+# window's own token, tied to no recent input there, and marks the window as asking for attention
+# (which it does only for a window that another one covers).
+probe "moveTitled('Flower', 300, 200)" >/dev/null
+attention_and_focus() { probe "window($app).demands_attention + ' ' + global.mirtazProbe.focusTitle()"; }
+DISPLAY="$x_display" XAUTHORITY="$x_authority" timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
+check "second copy without a token ends at once" 0 $?
+check_soon "a second start without a token: the window asks for attention, the focus kept" \
+    "true Flower" attention_and_focus
 # The shell has started the second copy when it answers.
 probe "launch('$app_id.desktop')" >/dev/null
 wait_for 20 eval '(($(pgrep -c -f "^$work/bin/mirtaz") == 1))' || fail "the second start did not end"
 check "one window after a second start" 1 "$(probe "windowCount($app)")"
-# A second start does not yet bring the running window to the front; when it does, this check
-# passes and says so, and becomes an ordinary check.
-focused=$(probe "focusTitle()")
-if [[ "$focused" == "ミルタズ" ]]; then
-    fail "the running window now comes to the front on a second start: make it an ordinary check"
-else
-    echo "expected failure: a second start leaves the focus on $focused"
-fi
+# The shell gives the second start a startup id, which the running copy hands on as its
+# activation token.
+check_soon "the running window has the focus after a second start" "ミルタズ" probe "focusTitle()"
 kill "$other"
 
 # Back to the window by a click on its display; the window closes as the shell closes it, and

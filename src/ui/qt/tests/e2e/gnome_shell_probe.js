@@ -87,6 +87,11 @@ const Probe = class {
         this.window(pid).move_frame(true, x, y);
     }
 
+    // Moves the window titled `title` (another program's).
+    moveTitled(title, x, y) {
+        global.display.list_all_windows().find(w => w.get_title() === title).move_frame(true, x, y);
+    }
+
     // What the shell's own commands ask of a window (keyboard shortcuts, the window menu).
     maximize(pid) {
         this.window(pid).maximize(Meta.MaximizeFlags.BOTH);
@@ -100,9 +105,12 @@ const Probe = class {
         this.window(pid).delete(global.get_current_time());
     }
 
-    // Starts a desktop entry as the shell starts applications, with its launch context.
+    // Starts a desktop entry as the shell starts applications when the user clicks one: with its
+    // launch context, whose startup id carries the time of the click (now). The shell lets a
+    // window come to the front on that id only when no user action came after it.
     launch(desktopId) {
-        Gio.DesktopAppInfo.new(desktopId).launch([], global.create_app_launch_context(0, -1));
+        const now = global.display.get_current_time_roundtrip();
+        Gio.DesktopAppInfo.new(desktopId).launch([], global.create_app_launch_context(now, -1));
     }
 
     // The environment the shell gives the programs it starts.

@@ -18,7 +18,7 @@ helper=$2
 app_id=$3
 desktop_entry=$4
 
-for tool in kwin_wayland dbus-daemon dbus-send wl-copy wl-paste weston-flower; do
+for tool in kwin_wayland dbus-daemon dbus-send wl-copy wl-paste; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [[ -x "$helper" ]] || skip "the Wayland test helper was not built (wayland-client, xkbcommon)"
@@ -193,25 +193,33 @@ kwin "mirtazWindow($app).fullScreen = true;" >/dev/null
 sleep 1
 check_soon "after KWin's full-screen command" "$place false" window_fields 3-6,11
 
-# A second start while another program has the focus: it ends, no second window shows, and the
-# running window comes to the front.
-weston-flower >"$work/flower.log" 2>&1 &
-other=$!
-pids+=("$other")
-wait_for 10 eval '[[ "$(active_title)" == Flower ]]' || fail "no other window took the focus"
+# A second start while another program has the focus: it ends and no second window shows. KWin
+# grants an activation token only to the active window: a start without a token (the running
+# window's own is refused) leaves the focus where it is and marks the window as asking for
+# attention; a start from a launcher (a terminal, a menu) that hands its token on brings the
+# window to the front with the focus.
+coproc launcher { "$helper" launcher Launcher 2>&1; }
+pids+=("$launcher_PID")
+read -r -t 10 answer <&"${launcher[0]}" && [[ "$answer" == ready ]] ||
+    fail "the launcher did not take the focus: $answer"
+wait_for 10 eval '[[ "$(active_title)" == Launcher ]]' || fail "the launcher is not the active window"
+attention_and_active() {
+    kwin "return mirtazWindow($app).demandsAttention + ' ' +
+        (workspace.activeClient ? workspace.activeClient.caption : 'none');"
+}
 DISPLAY="$x_display" timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
 check "second copy ends at once" 0 $?
 check "one window after a second start" 1 \
     "$(kwin "return workspace.clientList().filter(c => c.pid === $app).length;")"
-# A second start does not yet bring the running window to the front; when it does, this check
-# passes and says so, and becomes an ordinary check.
-focused=$(active_title)
-if [[ "$focused" == "ミルタズ" ]]; then
-    fail "the running window now comes to the front on a second start: make it an ordinary check"
-else
-    echo "expected failure: a second start leaves the focus on $focused"
-fi
-kill "$other"
+check_soon "a second start without a token: the window asks for attention, the focus kept" \
+    "true Launcher" attention_and_active
+echo token >&"${launcher[1]}"
+read -r -t 10 _ token <&"${launcher[0]}"
+DISPLAY="$x_display" XDG_ACTIVATION_TOKEN="$token" timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
+check "second copy from the launcher ends at once" 0 $?
+check_soon "a second start from the launcher: the window active" "false ミルタズ" \
+    attention_and_active
+exec {launcher[1]}>&-
 
 # Back to the window by a click on its display; the window closes as KWin closes it, and the
 # program ends with its settings saved (F7: base 12).

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The About window stacks like any other window of the program under the window managers of
-# today's X11 desktops: a click on the main window brings it above the About window with the
-# keyboard, and after a paste failure message the keyboard goes back to the main window.
+# today's X11 desktops: it opens on top with its frame centred, a click on the main window brings
+# it above the About window with the keyboard, and after a paste failure message the keyboard
+# goes back to the main window. A second start brings the main window up with the keyboard from
+# under another program's window (also after callers that say nothing), and from its icon.
 # Usage: stacking_e2e.sh PROGRAM X11_HELPER WINDOW_MANAGER...
 set -euo pipefail
 
@@ -101,6 +103,16 @@ for wm in "$@"; do
     sleep 0.5
     above "$about" "$main" || fail "the About window opened below the main window"
     ok "the About window opens on top"
+    # Its frame, as the window manager drew it, is centred on the screen (within 3 pixels: the
+    # measure and Qt round halves differently).
+    read -r fx fy fwidth fheight < <(xwininfo -id "$(frame_of "$about")" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    dx=$((fx + fwidth / 2 - 512))
+    dy=$((fy + fheight / 2 - 384))
+    ((dx * dx <= 9 && dy * dy <= 9)) ||
+        fail "the About frame's centre is off the screen's by $dx, $dy: frame $fx $fy $fwidth $fheight"
+    ok "the About frame is centred ($dx, $dy)"
 
     click_main
     above "$main" "$about" || fail "a click on the main window left it below the About window"
@@ -126,6 +138,52 @@ for wm in "$@"; do
     wait_for 5 display_shows 78 ||
         fail "after the message the keys did not reach the main window: $(display_text); open: $(xdotool search --onlyvisible --pid "$app" --name "" getwindowname %@ 2>/dev/null | tr "\n" ,) focus: $(xdotool getwindowfocus getwindowname)"
     ok "after a paste failure message the main window keeps the keyboard"
+
+    # Another program's window over the main window, with the keyboard; then a second start, as
+    # from a terminal or a launcher without a startup id.
+    "$helper" window Other >"$work/other.out" &
+    pids+=($!)
+    wait_for 10 grep -qx ready "$work/other.out" || fail "another program's window did not show"
+    other=$(xdotool search --name '^Other$' | head -1)
+    xdotool windowactivate --sync "$other" 2>/dev/null || xdotool windowfocus --sync "$other"
+    wait_for 5 above "$other" "$main" || fail "the other window did not come over the main window"
+    timeout 10 "$work/bin/mirtaz" || fail "the second start ended with status $?"
+    wait_for 5 above "$main" "$other" || fail "a second start left the main window below the other"
+    keys Escape 9
+    wait_for 5 display_shows 9 ||
+        fail "keys typed after a second start did not reach the main window: focus on $(xdotool getwindowfocus getwindowname)"
+    ok "a second start brings the main window up with the keyboard"
+
+    # Callers that connect and say nothing (copies that hang as they start) take every call the
+    # running copy reads at a time: a second start after them is still answered.
+    xdotool windowraise "$other"
+    xdotool windowactivate --sync "$other" 2>/dev/null || xdotool windowfocus --sync "$other"
+    wait_for 5 above "$other" "$main" || fail "the other window did not come over the main window"
+    python3 -c '
+import os, socket, sys, time
+calls = []
+for _ in range(8):
+    call = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    call.connect("\0mirtaz/instance/%d" % os.geteuid())
+    calls.append(call)
+print("ready", flush=True)
+time.sleep(30)
+' >"$work/silent.out" &
+    pids+=($!)
+    wait_for 5 grep -qx ready "$work/silent.out" || fail "the silent callers did not connect"
+    timeout 10 "$work/bin/mirtaz" || fail "the second start ended with status $?"
+    wait_for 5 above "$main" "$other" ||
+        fail "a second start after silent callers left the main window below the other"
+    ok "a second start after eight silent callers brings the main window up"
+    kill "${pids[-1]}"
+
+    xdotool windowminimize --sync "$main"
+    timeout 10 "$work/bin/mirtaz" || fail "the second start ended with status $?"
+    wait_for 5 eval 'xwininfo -id "$main" | grep -q IsViewable' ||
+        fail "a second start left the main window minimised"
+    keys Escape 6
+    wait_for 5 display_shows 6 || fail "keys typed after a second start did not reach the main window"
+    ok "a second start brings the minimised main window back with the keyboard"
 
     kill "$app"
     wait "$app" 2>/dev/null || true

@@ -3,7 +3,8 @@
 # native window and its application id, keys from a keyboard with a real layout and from a
 # virtual keyboard with a keymap of its own (wtype), the clipboard with wl-copy and wl-paste (an
 # empty text included), a clipboard owner that never delivers, the stored position kept at exit,
-# a single instance; and the X11 window under sway's Xwayland, full screen and back.
+# a second start bringing the window to the front as sway's setting says; and the X11 window
+# under sway's Xwayland, full screen and back.
 # Usage: wayland_e2e.sh PROGRAM WAYLAND_HELPER|none APP_ID
 # Exits 77 (skipped) when the compositor or a tool is missing or does not start.
 set -uo pipefail
@@ -151,10 +152,42 @@ wtype -d 30 "1+2="
 sleep 0.3
 check_display "keys from a virtual keyboard with its own keymap: 1+2=" "3"
 
-# A second copy ends at once and shows no window.
-timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
-check "second copy ends at once" 0 $?
+# A second start while another program has the focus ends at once and shows no window; the
+# running window asks to come to the front through the activation protocol. sway grants a token
+# only to the window that has the keyboard focus: a start from a launcher (a terminal, a menu)
+# that hands its token on is answered as sway's focus_on_window_activation setting says, by
+# default (urgent) with the window marked urgent and the focus left where it is, set to focus
+# with the focus; a start that brought no token changes nothing.
+urgent_and_focus() { # "urgent focused-title" for the main window
+    swaymsg -t get_tree | jq -r '[(.. | objects | select(.name? == "ミルタズ" and .pid? != null)
+        | .urgent), (.. | objects | select(.focused? == true) | .name)] | map(tostring) | join(" ")'
+}
+coproc launcher { "$helper" launcher Launcher 2>&1; }
+pids+=("$launcher_PID")
+read -r -t 10 answer <&"${launcher[0]}" && [[ "$answer" == ready ]] ||
+    fail "the launcher did not take the focus: $answer"
+second_start() { # environment assignments...
+    env "$@" timeout 20 "$work/bin/mirtaz" >/dev/null 2>&1
+    check "second copy ends at once" 0 $?
+}
+launched() { # a second start from the launcher, with its token
+    local token
+    echo token >&"${launcher[1]}"
+    read -r -t 10 _ token <&"${launcher[0]}"
+    second_start XDG_ACTIVATION_TOKEN="$token"
+}
+second_start
 check "one window" 1 "$(windows | grep -c " ミルタズ\$")"
+sleep 1
+check "a second start without a token: nothing changes" "false Launcher" "$(urgent_and_focus)"
+launched
+check_soon "a second start from the launcher, sway's default: the window urgent, the focus kept" \
+    "true Launcher" urgent_and_focus
+swaymsg focus_on_window_activation focus >/dev/null
+launched
+check_soon "a second start from the launcher, focus_on_window_activation focus: the focus" \
+    "false ミルタズ" urgent_and_focus
+exec {launcher[1]}>&-
 
 # The compositor placed the window and told no position: the stored one is kept at exit, while
 # the base chosen during the run (F7: 12) is saved.

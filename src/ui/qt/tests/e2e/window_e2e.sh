@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X server: caption, size and position, the keyboard under the us and
-# jp layouts, the single instance, and the settings written at close.
+# jp layouts, the single instance (a second start on another display too), and the settings
+# written at close.
 # Usage: window_e2e.sh PROGRAM X11_HELPER
 set -euo pipefail
 
@@ -61,6 +62,32 @@ echo "ok: height $height"
 "$work/bin/mirtaz"
 check "second copy ends at once" 0 $?
 check "one window" 1 "$(xdotool search --name '^ミルタズ$' | wc -l)"
+
+# A second start from a launcher that shows launch feedback (a busy pointer, a "starting" entry):
+# the running copy ends that feedback for the launcher's startup id, as a new window would.
+"$helper" startup-messages >"$work/startup.out" &
+pids+=($!)
+wait_for 5 grep -qx ready "$work/startup.out" || fail "the startup message listener did not start"
+DESKTOP_STARTUP_ID=launcher-42_TIME0 "$work/bin/mirtaz"
+wait_for 5 grep -qx 'remove: ID=launcher-42_TIME0' "$work/startup.out" &&
+    ok "a second start ends the launcher's feedback" ||
+    fail "no end of the launch feedback: $(tail -3 "$work/startup.out")"
+
+# A second start on another display of the same user's (a second seat, a remote session): the
+# running copy stays where it is, and the second one says where it runs and ends with status 1.
+here=$DISPLAY
+start_x_server 91 || fail "no second X display could be started"
+there=$DISPLAY
+export DISPLAY=$here
+status=0
+DISPLAY=$there timeout 20 "$work/bin/mirtaz" 2>"$work/elsewhere.err" || status=$?
+check "a second start on another display: its status" 1 "$status"
+check "a second start on another display: what it says" \
+    "mirtaz: すでに別のディスプレイ（$here）で起動しています。" "$(cat "$work/elsewhere.err")"
+kill -0 "$app" 2>/dev/null || fail "the running copy ended"
+check "the running copy's window stays" 1 "$(xdotool search --name '^ミルタズ$' | wc -l)"
+check "no window on the other display" 0 \
+    "$(DISPLAY=$there xdotool search --name '^ミルタズ$' 2>/dev/null | wc -l)"
 
 for layout in us jp; do
     setxkbmap "$layout"
