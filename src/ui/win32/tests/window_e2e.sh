@@ -175,11 +175,14 @@ check "the display" $'41\t表示\t0' \
 wine_probe events "$main_caption" 8 >"$work/events" &
 events=$!
 wait_for 10 grep -q listening "$work/events"
+# Typed characters are the screen reader's own echo; a result, a press through the screen
+# reader and a new base are announced, each once.
 keys 1 2 KP_Add 3 Return
 wine_probe action "$main_caption" $((first_key_id + 2)) || fail "the 7 key's action could not be done"
 check_display "a screen reader's press on 7" "7"
+keys F6
 wait "$events"
-check "the display's changes are announced" $'1\n12\n3\n15\n7' \
+check "the display's changes are announced" $'15\n7\n進数 10' \
     "$(awk -F'\t' '$1 == "alert" { print $2 }' "$work/events")"
 grep -q $'^value\t表示\t15$' "$work/events" && ok "the display's value change is told" ||
     fail "no value change of the display: $(cat "$work/events")"
