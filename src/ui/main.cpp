@@ -8,7 +8,6 @@
 #include "ui/StartUp.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     using namespace mirtaz::ui;
@@ -21,12 +20,12 @@ int main(int argc, char* argv[]) {
     QtMessageService messages;
     QtProgramLauncher launcher;
     PlatformFolders folders;
+    // Every window's icon, there when the window manager first sees the window.
+    QApplication::setWindowIcon(ApplicationIcon());
     MainWindow window({clipboard, messages, launcher, folders});
     if (!StartUp(window, instance)) {
         return 0;
     }
-    // Every window's icon; the first frame does not need it, so it is decoded after.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     // The window's close runs ShutDown; closing the last window ends the program.
     return app.exec();
 }
