@@ -2,8 +2,8 @@
 // turn (the order alternating) so that both see the same machine: from launch until the main
 // window is mapped, and until its first frame has been drawn whole (the X server's DAMAGE reports),
 // the main thread's CPU time until then, and the resident memory once it is shown. Prints medians
-// and their ratios, and the middle half of the launch-by-launch ratios of the first frame, which
-// shows how far the figure can be trusted on a busy machine.
+// and their ratios, and the launch-by-launch ratios of the first frame (their median, and their
+// middle half, which shows how far the figure can be trusted on a busy machine).
 // Usage: bench_startup LAUNCHES PROGRAM FLOOR_PROGRAM   (DISPLAY names the X server)
 #include "X11Launch.h"
 
@@ -99,8 +99,9 @@ int main(int argc, char* argv[]) {
     }
     std::printf("  %-8s %8.3f x %10.3f x %9.3f x %8.3f x\n", "ratio", map[0] / map[1],
                 frame[0] / frame[1], cpu[0] / cpu[1], memory[0] / memory[1]);
-    std::printf("  first frame, launch by launch: ratio %.3f to %.3f in the middle half\n",
-                Percentile(frameRatios, 0.25), Percentile(frameRatios, 0.75));
+    std::printf("  first frame, launch by launch: median ratio %.3f, %.3f to %.3f in the middle "
+                "half\n",
+                Median(frameRatios), Percentile(frameRatios, 0.25), Percentile(frameRatios, 0.75));
     XCloseDisplay(display);
     return 0;
 }
