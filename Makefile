@@ -1,5 +1,7 @@
-# The two commands of the README. Both install what is missing first.
-.PHONY: run test deps build build-asan build-fuzz bench fuzz package deps-windows test-windows
+# The two commands of the README. Both install what is missing first: `make run` what building
+# and running the program needs, `make test` what the tests need besides.
+.PHONY: run test deps deps-run build build-asan build-fuzz bench fuzz package deps-windows \
+	test-windows package-windows
 
 FUZZ_SECONDS ?= 60
 
@@ -12,6 +14,9 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 deps:
+	@scripts/install-deps test
+
+deps-run:
 	@scripts/install-deps
 
 build: deps
@@ -26,9 +31,14 @@ build-fuzz: deps
 	@cmake --preset fuzz $(LAUNCHER) >/dev/null
 	@cmake --build --preset fuzz
 
-# Only the program and its help document, quietly: the build's output is shown when it fails.
-run: deps
-	@out=$$(cmake --preset default $(LAUNCHER) 2>&1 && cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
+# Only the program and its help document, quietly: the build's output is shown when it fails. A
+# build folder that no `make test` has set up is set up for the program alone, which needs none
+# of the tests' packages; `make test` later adds the rest to the same folder.
+PROGRAM_ONLY := -DMIRTAZ_DEVELOPER=OFF -DBUILD_TESTING=OFF -DMIRTAZ_BUILD_BENCH=OFF \
+	-DMIRTAZ_BUILD_TOOLS=OFF
+run: deps-run
+	@out=$$( { [ -f build/CMakeCache.txt ] || cmake --preset default $(LAUNCHER) $(PROGRAM_ONLY); } 2>&1 \
+		&& cmake --build --preset default --target mirtaz mirtaz_help 2>&1) \
 		|| { printf '%s\n' "$$out" >&2; exit 1; }
 	@build/bin/mirtaz
 
@@ -47,12 +57,16 @@ test: build build-asan build-fuzz
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-all.sh build-fuzz
 
-# The Google Benchmark programs, then start-up and key to screen on an X server of their own.
-# The benchmarks are outside the default build: `make test` does not wait for them.
-bench: build
+# The Google Benchmark programs, then start-up and key to screen on an X server of their own, and
+# the Windows program's start-up under Wine. The benchmarks are outside the default build:
+# `make test` does not wait for them.
+bench: build deps-windows
 	@cmake --build --preset default --target mirtaz_benchmarks
 	@for b in build/bin/bench_*; do "$$b"; done
 	@bench/screen/run-screen.sh build
+	@cmake --preset windows $(LAUNCHER) >/dev/null
+	@cmake --build --preset windows --target mirtaz_win32 screen_floor_window_win32
+	@bench/screen/run-wine-screen.sh build build-windows
 
 # The Debian package, build-package/mirtaz_<version>_amd64.deb: only the program and what the
 # package holds are built, quietly; the output is shown when a step fails.
@@ -64,7 +78,15 @@ package: deps
 deps-windows:
 	@scripts/install-deps windows
 
-# The portable core and its tests cross-compiled for Windows (mingw-w64) and run under Wine.
+# The Windows program's package, build-windows-package/Mirtaz-<version>-win64.zip: Mirtaz.exe
+# (static, stripped), Mirtaz.chm and a read-me, quietly; the output is shown when a step fails.
+package-windows: deps-windows
+	@out=$$(cmake --preset windows-package $(LAUNCHER) 2>&1 \
+		&& cmake --build --preset windows-package 2>&1) || { printf '%s\n' "$$out" >&2; exit 1; }
+	@ls build-windows-package/Mirtaz-*-win64.zip
+
+# The portable core, the window layer and their tests cross-compiled for Windows (mingw-w64) and run under Wine, with
+# the Windows program, its resources, help and package, and the test bench it is tested on.
 test-windows: deps-windows
 	@cmake --preset windows $(LAUNCHER) >/dev/null
 	@cmake --build --preset windows

@@ -1,6 +1,7 @@
 // The whole paste path of the Edit menu on a 10 MB clipboard text: reading the clipboard, then
 // the engine's clean-up and reading. Runs on the offscreen platform unless another is chosen.
 #include "KeyScript.h"
+#include "QtServices.h"
 #include "ui/EditCommands.h"
 
 #include <QApplication>
@@ -8,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-namespace mirtaz::ui {
+namespace mirtaz::qt {
 namespace {
 
-class NoMessages final : public MessageService {
+class NoMessages final : public ui::MessageService {
 public:
-    void Information(const QString&) override {}
+    void Information(std::u16string_view) override {}
 };
 
 void PasteTenMegabytes(benchmark::State& state) {
@@ -26,7 +27,7 @@ void PasteTenMegabytes(benchmark::State& state) {
     NoMessages messages;
     Calculator calculator = keyscript::Started(60, 2);
     for (auto _ : state) {
-        PasteClipboard(calculator, clipboard, messages);
+        ui::PasteClipboard(calculator, clipboard, messages);
         benchmark::DoNotOptimize(calculator.Display().lblDisp.data());
     }
     state.SetBytesProcessed(state.iterations() * text.size() * 2);
@@ -34,7 +35,7 @@ void PasteTenMegabytes(benchmark::State& state) {
 BENCHMARK(PasteTenMegabytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace mirtaz::ui
+} // namespace mirtaz::qt
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

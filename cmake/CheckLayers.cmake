@@ -1,17 +1,25 @@
 # Refuses an include that crosses the layers: cmake -DROOT=<source folder> -P CheckLayers.cmake
-# Each core module names what it must never include, its tests included; src/ui may include
-# every module. An include is ours when its path starts with a module's folder ("engine/...",
-# also after "../" or "src/"), and Qt when it names a Qt header (<QString>, <QtCore/...>).
+# Each core module and the window layer name what they must never include, their tests
+# included; the window layer (src/ui) may include every core module but no toolkit, and only its
+# shells (src/ui/qt, src/ui/win32) may include Qt or the system's window headers. An include is
+# ours when its path starts with a module's folder ("engine/...", also after "../" or "src/"),
+# and Qt when it names a Qt header (<QString>, <QtCore/...>).
 cmake_minimum_required(VERSION 3.25)
 set(forbidden_engine ui Qt)
 set(forbidden_notation engine settings ui Qt)
 set(forbidden_text engine notation settings ui Qt)
 set(forbidden_settings engine notation ui Qt)
+set(forbidden_ui Qt)
+# The shells beneath the window layer's folder, each with a toolkit of its own.
+set(shells qt win32)
 
 set(crossings 0)
-foreach(module engine notation text settings)
+foreach(module engine notation text settings ui)
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${ROOT}
          ${ROOT}/src/${module}/*.h ${ROOT}/src/${module}/*.hpp ${ROOT}/src/${module}/*.cpp)
+    foreach(shell IN LISTS shells)
+        list(FILTER files EXCLUDE REGEX "^src/${module}/${shell}/")
+    endforeach()
     list(SORT files)
     foreach(file IN LISTS files)
         file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")

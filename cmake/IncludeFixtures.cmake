@@ -3,12 +3,16 @@
 # is an object library outside "all", built by its test (cmake/tests/BuildFixture.cmake).
 set(fixtures
     # file                           links                                 header it names
-    "EngineReachesUi|mirtaz_engine|ui/MainWindow.h"
+    "EngineReachesUi|mirtaz_engine|ui/Menus.h"
     "NotationReachesEngine|mirtaz_notation|engine/Calculator.h"
     "TextReachesNotation|mirtaz_text|notation/Notation.h"
     "TextReachesSettings|mirtaz_text|settings/Settings.h"
     "SettingsReachesEngine|mirtaz_settings|engine/Define.h"
     "SettingsReachesUi|mirtaz_settings|ui/Services.h"
+    "SettingsUserReachesInternals|mirtaz_settings|FileReplace.h"
+    "UiReachesQt|mirtaz_ui|QString"
+    "UiUserReachesQtShell|mirtaz_ui|ui/qt/MainWindow.h"
+    "UiReachesCoreModules|mirtaz_ui|"
     "TextTestReachesKeyScript|mirtaz_text,mirtaz_test_core|KeyScript.h"
     "NotationTestReachesEngine|mirtaz_notation,mirtaz_test_core|engine/KeyTable.h"
     "EngineReachesNotation|mirtaz_engine|")

@@ -11,8 +11,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Static runtime: the executables run under Wine without the compiler's DLLs beside them.
+# Static runtime: the programs and libraries run under Wine, and on a bare Windows, without the
+# compiler's DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 
 find_program(MIRTAZ_WINE NAMES wine64 wine HINTS /usr/lib/wine)
 if(MIRTAZ_WINE)

@@ -1,5 +1,6 @@
-# Every outside program a test needs, looked up once here; a test whose tools are missing is not
-# added. The scripts then call them by name.
+# Every outside program a test needs, looked up once here; the scripts then call them by name. A
+# test whose tools are missing is still added, as one that reports itself skipped and names them
+# (mirtaz_tests_need).
 if(NOT WIN32)
     find_package(X11)
     find_program(MIRTAZ_XVFB Xvfb)
@@ -15,3 +16,32 @@ if(NOT WIN32)
     find_program(MIRTAZ_DESKTOP_FILE_VALIDATE desktop-file-validate)
     find_program(MIRTAZ_APPSTREAMCLI appstreamcli)
 endif()
+
+# mirtaz_tests_need(<result> TESTS <names...> NEEDS <variables...>)
+# <result> is true when every variable of NEEDS is (a program or library found at configure).
+# Otherwise each test of TESTS is added as one that reports itself skipped with what is missing,
+# so that it stays in the list of tests, and configure says so too.
+function(mirtaz_tests_need result)
+    cmake_parse_arguments(ARG "" "" "TESTS;NEEDS" ${ARGN})
+    set(missing)
+    foreach(variable IN LISTS ARG_NEEDS)
+        if(NOT ${variable})
+            string(REGEX REPLACE "^MIRTAZ_" "" name "${variable}")
+            string(REGEX REPLACE "_FOUND$" "" name "${name}")
+            string(TOLOWER "${name}" name)
+            list(APPEND missing ${name})
+        endif()
+    endforeach()
+    if(NOT missing)
+        set(${result} TRUE PARENT_SCOPE)
+        return()
+    endif()
+    set(${result} FALSE PARENT_SCOPE)
+    list(JOIN missing ", " missing)
+    foreach(test IN LISTS ARG_TESTS)
+        message(STATUS "${test} will report itself skipped: ${missing} not found")
+        add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E echo
+                 "skipped: ${test} needs ${missing}, not found when the build was configured")
+        set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "^skipped: ")
+    endforeach()
+endfunction()

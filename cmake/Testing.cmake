@@ -4,7 +4,7 @@
 # and the test-support layer it may reach, nothing more. Every case has a time-out (default 60 s),
 # so a case that hangs fails instead of stalling the run. Without BUILD_TESTING it does nothing.
 # In a cross build each executable is one test, run through the emulator (Wine): one start per
-# case would cost seconds each.
+# case would cost seconds each; without the emulator it reports itself skipped.
 # A test's own code needs no optimisation (the code it tests keeps the build's), and with GCC
 # every suite without Qt reads GoogleTest from one precompiled header (mirtaz_test_pch, made in
 # TestFramework.cmake): the build spends most of its time on test sources.
@@ -15,8 +15,8 @@ function(mirtaz_speed_up_test_build target)
     # Fortified calls need optimisation; test code is not shipped.
     target_compile_options(${target} PRIVATE -O0 -U_FORTIFY_SOURCE)
     get_target_property(libs ${target} LINK_LIBRARIES)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "mirtaz_ui" IN_LIST libs
-       AND NOT "mirtaz_test_window" IN_LIST libs)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT "mirtaz_qt" IN_LIST libs
+       AND NOT "mirtaz_test_qt" IN_LIST libs)
         target_precompile_headers(${target} REUSE_FROM mirtaz_test_pch)
     endif()
 endfunction()
@@ -34,6 +34,12 @@ function(mirtaz_add_test_suite name)
     mirtaz_speed_up_test_build(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(CMAKE_CROSSCOMPILING)
+        # Without an emulator (Wine) the suite is built but cannot run here.
+        set(MIRTAZ_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
+        mirtaz_tests_need(can_run TESTS ${name} NEEDS MIRTAZ_EMULATOR)
+        if(NOT can_run)
+            return()
+        endif()
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 600)
         return()

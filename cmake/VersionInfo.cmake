@@ -1,5 +1,5 @@
 # The one place that holds the program's version information; everything else reads the
-# generated header (and, on Windows, the generated resource script).
+# generated header (and, on Windows, the resource script of src/ui/win32/Win32Program.cmake).
 set(MIRTAZ_VERSION_REVISION ${PROJECT_VERSION_TWEAK})
 set(MIRTAZ_DESCRIPTION "ミルタズ")
 set(MIRTAZ_PRODUCT_NAME "Mirtaz")
@@ -13,8 +13,3 @@ set(MIRTAZ_APP_ID "org.mirtaz.Mirtaz")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/VersionInfo.h.in
                ${CMAKE_BINARY_DIR}/generated/VersionInfo.h @ONLY)
-
-# The Windows resource script: the VERSIONINFO resource and the application icon.
-set(MIRTAZ_ICON_FILE "${PROJECT_SOURCE_DIR}/resources/icon/Mirtaz.ico")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/Mirtaz.rc.in
-               ${CMAKE_BINARY_DIR}/generated/Mirtaz.rc @ONLY)

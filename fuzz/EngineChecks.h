@@ -63,7 +63,7 @@ public:
 
     void Paste(std::u16string_view text) {
         const std::int16_t lastKey = calc_.State().LastKey;
-        calc_.Paste(text);
+        calc_.Paste(std::u16string(text));
         const std::int16_t now = calc_.State().LastKey;
         if (now != lastKey && !(now == -1 && IsOperatorKey(lastKey))) {
             Fail("paste changed LastKey from " + std::to_string(lastKey) + " to " +

@@ -4,7 +4,6 @@
 // printable ASCII write nothing.
 #include "FuzzInput.h"
 #include "TempFolders.h"
-#include "settings/IniLines.h"
 #include "settings/ProfileFile.h"
 #include "settings/Settings.h"
 

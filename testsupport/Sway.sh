@@ -12,11 +12,37 @@ skip() {
     exit "$skipped"
 }
 
-# Starts the script again as nobody when it runs as root; returns when it is not root.
+# Starts the script again as nobody when it runs as root; returns when it is not root. The clone
+# may sit in a folder that nobody cannot enter (a home folder: 0700 on Debian 12), so the script,
+# the support scripts and every file among its arguments run from copies in a folder of their own
+# that nobody can read, removed when the script ends.
 run_unprivileged() { # script arguments...
     [[ $(id -u) -eq 0 ]] || return 0
     command -v setpriv >/dev/null || skip "running as root and setpriv is missing"
-    exec setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
+    local root script arg copy args=() n=0
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    script=$(realpath --relative-to="$root" "$1")
+    shift
+    stage=$(mktemp -d)
+    trap 'rm -rf "$stage"' EXIT
+    chmod 755 "$stage"
+    mkdir -p "$stage/testsupport" "$stage/$(dirname "$script")"
+    cp "$root"/testsupport/*.sh "$stage/testsupport/"
+    cp "$root/$script" "$stage/$script"
+    for arg in "$@"; do
+        if [[ -f "$arg" ]]; then
+            copy=$stage/arguments/$((n += 1))/$(basename "$arg")
+            mkdir -p "$(dirname "$copy")"
+            cp "$arg" "$copy"
+            arg=$copy
+        fi
+        args+=("$arg")
+    done
+    chmod -R a+rX "$stage"
+    setpriv --reuid=65534 --regid=65534 --clear-groups -- test -r "$stage/$script" ||
+        skip "nobody cannot reach the temporary folder $(dirname "$stage")"
+    setpriv --reuid=65534 --regid=65534 --clear-groups -- "$stage/$script" "${args[@]}"
+    exit
 }
 
 # Starts sway with the headless backend and the software renderer, and exports

@@ -54,6 +54,18 @@ check_display() { # name expected
     check "$1" "$2" "$got"
 }
 display_shows() { [[ "$(display_text)" == "$1" ]]; }
+# Checks that `command` prints `expected` within five seconds: a compositor answers a request in
+# its own time.
+check_soon() { # name expected command...
+    local name=$1 expected=$2 got _
+    shift 2
+    for _ in $(seq 50); do
+        got=$("$@")
+        [[ "$got" == "$expected" ]] && break
+        sleep 0.1
+    done
+    check "$name" "$expected" "$got"
+}
 
 wait_for() { # seconds command...
     local deadline=$((SECONDS + $1))

@@ -11,7 +11,8 @@ foreach(expected
         "src/text/Crossing.h: includes \"src/notation/Notation.h\", but text must not reach notation"
         "src/settings/Crossing.cpp: includes <QtCore/QSettings>, but settings must not reach Qt"
         "src/settings/Crossing.cpp: includes \"ui/MainWindow.h\", but settings must not reach ui"
-        "5 includes cross the layers")
+        "src/ui/Crossing.h: includes <QString>, but ui must not reach Qt"
+        "6 includes cross the layers")
     string(FIND "${out}" "${expected}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "missing from the check's output: ${expected}\n--- output:\n${out}")

@@ -22,9 +22,13 @@ ok "built $(basename "$deb")"
 
 [[ "$(dpkg-deb -f "$deb" Package)" == mirtaz ]] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins qt6-wayland \
+    "qt6-base-abi (= $(dpkg-query -W -f='${Version}' libqt6core6 | sed 's/[+-].*//'))"; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# The package named for Wayland is the one that brings Qt's Wayland platform.
+dpkg-query -L qt6-wayland 2>/dev/null | grep -q '/platforms/libqwayland-generic\.so$' ||
+    fail "qt6-wayland does not hold Qt's Wayland platform plugin"
 ok "depends on $depends"
 
 # No error and no warning. The notes left are judged one by one; a new one fails until it is.
@@ -118,9 +122,9 @@ ok "copyright file and changelog"
 # C library calls are fortified shows only in how the program's sources were compiled: file by
 # file, or in batches (the program's own and its libraries').
 commands=$(dirname "$config")/compile_commands.json
-grep -q -E -- '-D_FORTIFY_SOURCE=2 .*(/src/ui/main\.cpp|/mirtaz\.dir/Unity/unity_[0-9]+_cxx\.cxx)' \
+grep -q -E -- '-D_FORTIFY_SOURCE=2 .*(/src/ui/qt/main\.cpp|/mirtaz\.dir/Unity/unity_[0-9]+_cxx\.cxx)' \
     "$commands" || fail "main.cpp is not fortified"
-product='(/src/[a-z]*/[A-Za-z0-9]*\.cpp|/mirtaz(_(ui|engine|notation|settings|text))?\.dir/Unity/unity_[0-9]+_cxx\.cxx)"'
+product='(/src/[a-z/]*/[A-Za-z0-9]*\.cpp|/mirtaz(_(qt|ui|engine|notation|settings|text))?\.dir/Unity/unity_[0-9]+_cxx\.cxx)"'
 unfortified=$(grep '"command":' "$commands" | grep -E -- " -c [^\"]*$product" |
     grep -v -- '-D_FORTIFY_SOURCE=2' || true)
 [[ -z "$unfortified" ]] || fail "compiled without fortification: $unfortified"

@@ -16,8 +16,9 @@ struct KeyBinding {
     NotationAction Action = NotationAction::None;
 };
 
-constexpr std::int16_t Shift = 1000;
-constexpr std::int16_t Ctrl = 2000;
+// The code of a combination: modifier state x 1000 + virtual-key code.
+constexpr std::int16_t Shift = ShiftBit * 1000;
+constexpr std::int16_t Ctrl = CtrlBit * 1000;
 
 // Virtual-key codes.
 constexpr std::int16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkHome = 36, VkUp = 38,

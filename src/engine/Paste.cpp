@@ -39,13 +39,12 @@ char16_t Replaced(char16_t c) {
     return c;
 }
 
-// The pasted text narrowed and with the replacements applied, in one pass and one copy however
-// long the text. Base 10 drops the separators here, as its reader would, so that the reader
-// need not copy the text again.
-std::u16string CleanPastedText(std::u16string_view pasted, bool keepSeparators) {
-    std::u16string text(pasted.size(), u'\0');
+// Narrows the pasted text and applies the replacements, in one pass and in place: each
+// character becomes at most one. Base 10 drops the separators here, as its reader would, so that
+// the reader need not copy the text.
+void CleanPastedText(std::u16string& text, bool keepSeparators) {
     char16_t* out = text.data();
-    for (const char16_t original : pasted) {
+    for (const char16_t original : text) {
         const std::optional<char16_t> narrow = NarrowChar(original);
         if (!narrow) {
             continue;
@@ -56,14 +55,14 @@ std::u16string CleanPastedText(std::u16string_view pasted, bool keepSeparators) 
         }
     }
     text.resize(static_cast<std::size_t>(out - text.data()));
-    return text;
 }
 
 } // namespace
 
-void Calculator::Paste(std::u16string_view pasted) {
+void Calculator::Paste(std::u16string pasted) {
     const Notation notation = CurrentNotation();
-    const double value = ParseNotation(CleanPastedText(pasted, UsesPlaces(notation)), notation);
+    CleanPastedText(pasted, UsesPlaces(notation));
+    const double value = ParseNotation(pasted, notation);
     if (!ShowValue(value)) {
         return;
     }

@@ -1,4 +1,4 @@
-#include "settings/AccessAttributes.h"
+#include "AccessAttributes.h"
 
 #include <cerrno>
 #include <string>

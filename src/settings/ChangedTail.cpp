@@ -1,4 +1,4 @@
-#include "settings/ChangedTail.h"
+#include "ChangedTail.h"
 
 namespace mirtaz {
 

@@ -1,13 +1,13 @@
-#include "settings/FileReplace.h"
+#include "FileReplace.h"
 
-#include "settings/AccessAttributes.h"
-#include "settings/ChangedTail.h"
-#include "settings/FollowOwnLinks.h"
+#include "AccessAttributes.h"
+#include "ChangedTail.h"
+#include "FollowOwnLinks.h"
+#include "StagingFile.h"
 
 #include <cerrno>
 #include <csignal>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -107,30 +107,6 @@ bool WithinFileSizeLimit(std::uint64_t size) {
            size <= static_cast<std::uint64_t>(limit.rlim_cur);
 }
 
-// A new file beside `file` under a name that no one can guess in advance, so that nothing
-// another user placed in a shared folder can take the name first. Created exclusively, never
-// through a link.
-int CreateStagingFile(const fs::path& file, mode_t mode, fs::path& staging) {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix = ".";
-        for (int i = 0; i < 16; ++i) {
-            suffix.push_back(Letters[pick(random)]);
-        }
-        staging = file;
-        staging += suffix + ".new";
-        const int fd =
-            open(staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 // Room on the disk for the file to grow from `oldSize` to `newSize` bytes, its length left as it
 // is, so that a later write there cannot fail for want of it.
 bool Reserve(int fd, std::uint64_t oldSize, std::uint64_t newSize) {
@@ -217,8 +193,12 @@ bool ReplaceableFile::Replace(std::uint64_t unchanged,
     }
     const FileSizeSignalIgnored sizeSignal;
     const bool existed = h.State == Access::Open;
+    RemoveStaleStagingFiles(h.Path);
     fs::path temp;
     Descriptor out(CreateStagingFile(h.Path, existed ? 0600 : 0666, temp));
+    // Holds the staging file's lock until it is renamed, past the close that reports whether
+    // its content was written.
+    const Descriptor locked(out.Valid() ? fcntl(out.Get(), F_DUPFD_CLOEXEC, 0) : -1);
     if (!out.Valid()) {
         const bool folderClosed = errno == EACCES || errno == EPERM;
         return existed && folderClosed && h.ReplaceInPlace(unchanged, produce);

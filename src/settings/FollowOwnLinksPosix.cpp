@@ -1,4 +1,4 @@
-#include "settings/FollowOwnLinks.h"
+#include "FollowOwnLinks.h"
 
 #include <cerrno>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "settings/IniEncoding.h"
+#include "IniEncoding.h"
 
 #include <algorithm>
 #include <utility>

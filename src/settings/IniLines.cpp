@@ -1,4 +1,4 @@
-#include "settings/IniLines.h"
+#include "IniLines.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "settings/ProfileFile.h"
 
-#include "settings/FileReplace.h"
-#include "settings/IniEncoding.h"
-#include "settings/IniLines.h"
+#include "FileReplace.h"
+#include "IniEncoding.h"
+#include "IniLines.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "FileOwner.h"
 #include "settings/ProfileFile.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::u16string_view SettingsFileName = u"Mirtaz.ini";
 constexpr std::u16string_view WindowSection = u"Window";
 constexpr std::u16string_view ModeSection = u"Mode";
 constexpr std::u16string_view TopKey = u"Top";
@@ -32,6 +32,20 @@ fs::path SettingsFileIn(const fs::path& folder) {
 bool HoldsFile(const fs::path& file) {
     std::error_code ec;
     return !file.empty() && fs::is_regular_file(file, ec);
+}
+
+// The program folder's file when it is the user's settings: one that another user planted there
+// is neither read nor written, and the user's own folder takes its place.
+enum class ProgramFile { None, Users, Others };
+
+ProgramFile ProgramFileState(const fs::path& file) {
+    if (file.empty()) {
+        return ProgramFile::None;
+    }
+    if (OwnedByAnotherUser(file)) {
+        return ProgramFile::Others;
+    }
+    return HoldsFile(file) ? ProgramFile::Users : ProgramFile::None;
 }
 
 // A signed decimal integer in the 16-bit range, blanks around it allowed.
@@ -105,12 +119,17 @@ bool WriteSettingsFile(const fs::path& file, const SavedSettings& settings) {
 
 fs::path SettingsReadPath(const SettingsFolders& folders) {
     const fs::path programFile = SettingsFileIn(folders.PortableFolder());
-    return HoldsFile(programFile) ? programFile : SettingsFileIn(folders.UserConfigFolder());
+    return ProgramFileState(programFile) == ProgramFile::Users
+               ? programFile
+               : SettingsFileIn(folders.UserConfigFolder());
 }
 
 SavedSettings LoadSettings(const SettingsFolders& folders) {
     const fs::path file = SettingsReadPath(folders);
     const SavedSettings defaults;
+    if (OwnedByAnotherUser(file)) {
+        return defaults;
+    }
     SavedSettings loaded;
     loaded.WindowTop = ReadSetting(WindowSection, TopKey, defaults.WindowTop, file);
     loaded.WindowLeft = ReadSetting(WindowSection, LeftKey, defaults.WindowLeft, file);
@@ -131,10 +150,12 @@ bool SaveSettings(const SettingsFolders& folders, const SavedSettings& loaded,
         settings.WindowLeft = PositionSetting(normalWindow->LeftTwips, loaded.WindowLeft);
     }
     const fs::path programFile = SettingsFileIn(folders.PortableFolder());
-    if (HoldsFile(programFile)) {
+    const ProgramFile state = ProgramFileState(programFile);
+    if (state == ProgramFile::Users) {
         return WriteSettingsFile(programFile, settings);
     }
-    if (!programFile.empty() && WriteSettingsFile(programFile, settings)) {
+    if (state == ProgramFile::None && !programFile.empty() &&
+        WriteSettingsFile(programFile, settings)) {
         return true;
     }
     const fs::path userFolder = folders.UserConfigFolder();

@@ -1,29 +1,32 @@
 #include "ui/EditCommands.h"
 
+#include <utility>
+
 namespace mirtaz::ui {
-
-namespace {
-
-const QString CopyFailedMessage = QStringLiteral("クリップボードの書込に失敗しました。");
-const QString PasteFailedMessage = QStringLiteral("クリップボードの取得に失敗しました。");
-
-} // namespace
 
 void CopyDisplay(const Calculator& calculator, ClipboardService& clipboard,
                  MessageService& messages) {
-    if (!clipboard.PutText(QString::fromStdU16String(calculator.Display().lblDisp))) {
+    if (!clipboard.PutText(calculator.Display().lblDisp)) {
         messages.Information(CopyFailedMessage);
     }
 }
 
 void PasteClipboard(Calculator& calculator, ClipboardService& clipboard, MessageService& messages) {
-    const std::optional<QString> text = clipboard.GetText();
-    if (!text) {
-        messages.Information(PasteFailedMessage);
+    ClipboardText read = clipboard.GetText();
+    switch (read.Outcome) {
+    case ClipboardText::Result::Text:
+        // A pasted text may be a hundred megabytes: the engine cleans it where it lies.
+        calculator.Paste(std::move(read.Text));
         return;
+    case ClipboardText::Result::Nothing:
+        calculator.Paste(u"");
+        return;
+    case ClipboardText::Result::Cancelled:
+        return;
+    case ClipboardText::Result::NotDelivered:
+        break;
     }
-    calculator.Paste(std::u16string_view(reinterpret_cast<const char16_t*>(text->utf16()),
-                                         static_cast<std::size_t>(text->size())));
+    messages.Information(PasteFailedMessage);
 }
 
 } // namespace mirtaz::ui

@@ -2,31 +2,30 @@
 // help opens in the user's browser through the desktop's opener.
 #include "ui/HelpCommand.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace mirtaz::ui {
+
+namespace fs = std::filesystem;
 
 namespace {
 
-const QString ViewerProgram = QStringLiteral("xdg-open");
-const QString HelpFileName = QStringLiteral("Mirtaz.html");
+constexpr char ViewerProgram[] = "xdg-open";
+constexpr char HelpFileName[] = "Mirtaz.html";
 // Where an installation puts the help, relative to the program's folder (bin/../share/mirtaz).
-const QString InstalledHelpFolder = QStringLiteral("../share/mirtaz");
+constexpr char InstalledHelpFolder[] = "../share/mirtaz";
 
 } // namespace
 
-HelpViewer PlatformHelpViewer(const QString& programFolder) {
-    QString file = HelpFilePath(programFolder, HelpFileName);
-    if (!QFileInfo::exists(file)) {
-        const QString installed =
-            QDir::cleanPath(programFolder + QLatin1Char('/') + InstalledHelpFolder +
-                            QLatin1Char('/') + HelpFileName);
-        if (QFileInfo::exists(installed)) {
-            file = installed;
+HelpViewer PlatformHelpViewer(const fs::path& programFolder) {
+    const fs::path beside = programFolder / HelpFileName;
+    std::error_code ec;
+    if (!fs::exists(beside, ec)) {
+        const fs::path installed =
+            (programFolder / InstalledHelpFolder / HelpFileName).lexically_normal();
+        if (fs::exists(installed, ec)) {
+            return {ViewerProgram, installed};
         }
     }
-    return {ViewerProgram, file};
+    return {ViewerProgram, beside};
 }
 
 } // namespace mirtaz::ui

@@ -3,8 +3,9 @@
 
 namespace mirtaz::ui {
 
-HelpViewer PlatformHelpViewer(const QString& programFolder) {
-    return {QStringLiteral("hh"), HelpFilePath(programFolder, QStringLiteral("Mirtaz.chm"))};
+HelpViewer PlatformHelpViewer(const std::filesystem::path& programFolder) {
+    std::filesystem::path file = programFolder / L"Mirtaz.chm";
+    return {L"hh", file.make_preferred()};
 }
 
 } // namespace mirtaz::ui

@@ -39,7 +39,9 @@ fs::path OwnFromEnvironment(const char* name) {
     return !folder.empty() && UsersOwn(folder) ? folder : fs::path();
 }
 
-fs::path AccountHome() {
+} // namespace
+
+fs::path AccountHomeFolder() {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
     passwd entry{};
@@ -51,10 +53,12 @@ fs::path AccountHome() {
     return found->pw_dir;
 }
 
+namespace {
+
 // Root owns the system's folders too: only its home folder tells its own apart.
 bool InsideRootsHome(const fs::path& folder) {
     std::error_code ec;
-    const fs::path home = fs::canonical(AccountHome(), ec);
+    const fs::path home = fs::canonical(AccountHomeFolder(), ec);
     if (ec || home.empty() || home == home.root_path()) {
         return false;
     }
@@ -66,7 +70,7 @@ bool InsideRootsHome(const fs::path& folder) {
 
 fs::path HomeFolder() {
     const fs::path home = OwnFromEnvironment("HOME");
-    return home.empty() ? AccountHome() : home;
+    return home.empty() ? AccountHomeFolder() : home;
 }
 
 fs::path PlatformFolders::ProgramFolder() const {

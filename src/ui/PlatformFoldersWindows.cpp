@@ -1,9 +1,9 @@
 #include "ui/PlatformFolders.h"
 
+#include "settings/FileAccessWindows.h"
+
 #include <string>
 #include <vector>
-
-#include <windows.h>
 
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -45,9 +45,21 @@ fs::path PlatformFolders::ProgramFolder() const {
     }
 }
 
-// Windows keeps a folder of the system's from users by its access lists, not by ownership.
+// The program folder when the user owns it (a folder the user unpacked the program into, or one
+// on a memory stick, which records no owners), and when no one else left a settings file or link
+// there: Program Files and shares belong to others, and an administrator's run there must not
+// leave a file that every user then reads and no one may replace.
 fs::path PlatformFolders::PortableFolder() const {
-    return ProgramFolder();
+    const fs::path folder = ProgramFolder();
+    if (folder.empty()) {
+        return {};
+    }
+    const FileHandle opened = OpenName(folder);
+    if (!opened.Valid() || OwnerOf(opened.Get()) != Owner::User) {
+        return {};
+    }
+    const FileHandle file = OpenName(folder / SettingsFileName);
+    return file.Valid() && OwnerOf(file.Get()) == Owner::Other ? fs::path() : folder;
 }
 
 fs::path PlatformFolders::UserConfigFolder() const {

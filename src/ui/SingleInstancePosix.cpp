@@ -98,8 +98,10 @@ Claim ClaimName(int& held) {
 }
 
 // A folder of the user's that no other user can write to.
-bool PrivateFolder(const struct stat& st) {
-    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+bool PrivateFolder(const fs::path& folder) {
+    struct stat st {};
+    return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::string HostName() {
@@ -107,48 +109,66 @@ std::string HostName() {
     return gethostname(name, sizeof name - 1) == 0 ? std::string(name) : std::string();
 }
 
-// ~/.cache/Mirtaz, created private; empty unless it is a real folder of the user's alone.
-fs::path OwnFolder() {
-    const fs::path home = HomeFolder();
-    if (home.empty()) {
-        return {};
-    }
-    const fs::path cache = home / ".cache";
-    const fs::path folder = cache / "Mirtaz";
-    mkdir(cache.c_str(), 0700);
-    mkdir(folder.c_str(), 0700);
+// The abstract name belongs to the network namespace, and so does the file that stands in for
+// it: copies in namespaces of their own (sandboxes, the tests) have a name and a file each.
+std::string NetworkNamespace() {
     struct stat st {};
-    if (lstat(folder.c_str(), &st) != 0 || !PrivateFolder(st)) {
-        return {};
-    }
-    return folder;
+    return stat("/proc/self/ns/net", &st) == 0 ? std::to_string(st.st_ino) : std::string();
 }
 
-// Held beside the name, and deciding when the name's holder cannot be told: an flock on a file
-// in the user's own folder (the home folder may be shared by several machines, hence the
-// host's name).
-Claim ClaimFile(int& held) {
+// A private folder named by the user's account alone, never by the environment, so that every
+// copy of this user's finds the same one whatever HOME says: ~/.cache/Mirtaz in the account's
+// home folder, created private, else the user's runtime folder that the system made. Empty when
+// neither is the user's alone.
+fs::path OwnFolder() {
+    const fs::path home = AccountHomeFolder();
+    if (!home.empty()) {
+        const fs::path cache = home / ".cache";
+        const fs::path folder = cache / "Mirtaz";
+        mkdir(cache.c_str(), 0700);
+        mkdir(folder.c_str(), 0700);
+        if (PrivateFolder(folder)) {
+            return folder;
+        }
+    }
+    const fs::path runtime = fs::path("/run/user") / std::to_string(geteuid());
+    return PrivateFolder(runtime) ? runtime : fs::path();
+}
+
+// Held beside the name, and deciding when the name's holder cannot be told (another user took
+// the name): an flock on a file in the user's own folder. The home folder may be shared by
+// several machines, hence the host's name. The holder removes the file when it ends, so a
+// namespace's file does not outlive its copy; a copy that locked a file just removed so tries
+// again on a new one.
+Claim ClaimFile(int& held, fs::path& path) {
     const fs::path folder = OwnFolder();
     if (folder.empty()) {
         return Claim::Unknown;
     }
-    const fs::path path = folder / ("Mirtaz-" + HostName() + ".lock");
-    Descriptor fd(open(path.c_str(),
-                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
-    struct stat st {};
-    if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != geteuid()) {
-        return Claim::Unknown;
+    path = folder / ("Mirtaz-" + HostName() + "-" + NetworkNamespace() + ".lock");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Descriptor fd(open(
+            path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+        struct stat st {};
+        if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != geteuid()) {
+            return Claim::Unknown;
+        }
+        int locked = 0;
+        do {
+            locked = flock(fd.Get(), LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            return errno == EWOULDBLOCK ? Claim::Taken : Claim::Unknown;
+        }
+        struct stat named {};
+        if (lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev &&
+            named.st_ino == st.st_ino) {
+            held = fd.Release();
+            return Claim::Held;
+        }
     }
-    int locked = 0;
-    do {
-        locked = flock(fd.Get(), LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        return errno == EWOULDBLOCK ? Claim::Taken : Claim::Unknown;
-    }
-    held = fd.Release();
-    return Claim::Held;
+    return Claim::Unknown;
 }
 
 } // namespace
@@ -156,6 +176,16 @@ Claim ClaimFile(int& held) {
 struct SystemInstanceLock::Held {
     Descriptor Name;
     Descriptor File;
+    fs::path FilePath;
+
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (File.Get() >= 0) {
+            unlink(FilePath.c_str()); // still locked: no copy takes it meanwhile
+        }
+    }
 };
 
 SystemInstanceLock::SystemInstanceLock() = default;
@@ -172,7 +202,7 @@ bool SystemInstanceLock::Acquire() {
     auto held = std::make_unique<Held>();
     held->Name.Reset(name);
     int file = -1;
-    if (ClaimFile(file) == Claim::Taken) {
+    if (ClaimFile(file, held->FilePath) == Claim::Taken) {
         return false;
     }
     held->File.Reset(file);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace mirtaz::testing {
 
@@ -20,8 +21,11 @@ public:
     std::filesystem::path UserConfigFolder() const override { return User; }
 };
 
-// Settings that differ from the defaults in every value.
+// Settings that differ from the defaults in every value, and the file a save of them writes
+// where there was none.
 inline const SavedSettings NewSettings{1, 2, 12, 1};
+inline const std::string NewFile = "[Window]\r\nTop=1\r\nLeft=2\r\n[Mode]\r\nDisplaySystem=12\r\n"
+                                   "PointPosition=1\r\n";
 
 class SettingsFolderTest : public ::testing::Test {
 protected:

@@ -16,13 +16,13 @@ struct KeyStyle {
 
 // The grey keys' darker dark bevel is #4F4F4F already, so their corners take that grey and the
 // others #4F3F4F: every picture then uses 8 or 9 colours of the palette.
-KeyStyle StyleFor(mirtaz::KeyColour colour) {
+KeyStyle StyleFor(mirtaz::ui::KeyColour colour) {
     switch (colour) {
-    case mirtaz::KeyColour::Dark:
+    case mirtaz::ui::KeyColour::Dark:
         return {DarkFace, GreyFace, GreyDark1, DarkDark, DarkDark, CornerGreyWarm};
-    case mirtaz::KeyColour::Orange:
+    case mirtaz::ui::KeyColour::Orange:
         return {OrangeFace, OrangeLight1, OrangeLight2, OrangeDark1, OrangeDark2, CornerGreyWarm};
-    case mirtaz::KeyColour::Grey:
+    case mirtaz::ui::KeyColour::Grey:
         break;
     }
     return {GreyFace, GreyLight1, GreyLight2, GreyDark1, CornerGrey, CornerGrey};
@@ -73,7 +73,7 @@ void DrawLegend(Picture& picture, std::u16string_view face, int shift, int s) {
 
 } // namespace
 
-Picture DrawKey(const mirtaz::KeyInfo& key, bool pressed, int scale) {
+Picture DrawKey(const mirtaz::ui::KeyFace& key, bool pressed, int scale) {
     Picture picture(key.WidthTwips / TwipsPerPixel * scale, key.HeightTwips / TwipsPerPixel * scale,
                     Black);
     const KeyStyle style = StyleFor(key.Colour);

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "Picture.h"
-#include "engine/KeyTable.h"
+#include "ui/KeyFaces.h"
+#include "ui/Twips.h"
 
 namespace keygen {
 
-using mirtaz::TwipsPerPixel;
+using mirtaz::ui::TwipsPerPixel;
 
 // Outline, bevel and a one-pixel margin of face: what a press leaves in place (at 1x).
 inline constexpr int FixedBorder = 3;
@@ -16,6 +17,6 @@ inline constexpr int PictureScales[] = {1, 2, 3};
 
 // The key's picture at `scale` device pixels to a pixel: outline, bevel and press shift are
 // `scale` pixels wide, so a key looks alike at every scale.
-Picture DrawKey(const mirtaz::KeyInfo& key, bool pressed, int scale = 1);
+Picture DrawKey(const mirtaz::ui::KeyFace& key, bool pressed, int scale = 1);
 
 } // namespace keygen

@@ -6,10 +6,11 @@
 #include "KeyPicture.h"
 #include "PngFile.h"
 #include "engine/KeyTable.h"
+#include "ui/KeypadLayout.h"
 
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace keygen {
 
@@ -44,17 +45,13 @@ std::string QrcText() {
 
 } // namespace
 
+// Named as the program looks for them.
 std::string KeyFileName(int key, bool pressed, int scale) {
-    char name[24];
-    if (scale == 1)
-        std::snprintf(name, sizeof name, "%s_%02d.png", pressed ? "on" : "off", key);
-    else
-        std::snprintf(name, sizeof name, "%s_%02d@%dx.png", pressed ? "on" : "off", key, scale);
-    return name;
+    return mirtaz::ui::KeyPictureFile(static_cast<std::int16_t>(key), pressed, scale);
 }
 
 Picture DrawKeyPicture(int key, bool pressed, int scale) {
-    return DrawKey(mirtaz::KeyTable.at(static_cast<std::size_t>(key)), pressed, scale);
+    return DrawKey(mirtaz::ui::FaceOf(static_cast<std::int16_t>(key)), pressed, scale);
 }
 
 void WriteResources(const std::filesystem::path& folder) {
@@ -68,9 +65,11 @@ void WriteResources(const std::filesystem::path& folder) {
 
     fs::create_directories(folder / "icon");
     WriteGif(folder / "icon" / "Mirtaz.gif", DrawIcon32());
-    WriteBytes(folder / "icon" / "Mirtaz.ico",
-               EncodeIco({IconOfSize(16), IconOfSize(32), IconOfSize(48), IconOfSize(256)}));
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    std::vector<Picture> sizes;
+    for (int size : IconSizes)
+        sizes.push_back(IconOfSize(size));
+    WriteBytes(folder / "icon" / "Mirtaz.ico", EncodeIco(sizes));
+    for (int size : IconSizes) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
         const fs::path apps = folder / "icon" / "hicolor" / name / "apps";
         fs::create_directories(apps);

@@ -1,2 +1,2 @@
 // Must not compile: the engine does not link the window.
-#include "ui/MainWindow.h"
+#include "ui/Menus.h"

@@ -1,5 +1,6 @@
 // Saving the settings file when it is not simply the user's own writable file in the user's own
-// writable folder: links, other users' files, read-only files and folders, and large files.
+// writable folder: links, other users' files, read-only files and folders, large files, and the
+// staging files of saves that were killed.
 #include "settings/Settings.h"
 
 #include "OtherUser.h"
@@ -10,8 +11,10 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <string>
 
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,6 +24,7 @@ namespace mirtaz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NewFile;
 using testing::NewSettings;
 using testing::OtherGid;
 using testing::OtherUid;
@@ -66,13 +70,15 @@ TEST_F(SettingsFileSafetyTest, AnotherUsersFileIsLeftAlone) {
     for (const bool viaLink : {true, false}) {
         const fs::path victim = viaLink ? secret : ProgramFile();
         fs::remove(ProgramFile());
+        fs::remove_all(folders_.User);
         WriteBytes(victim, before_);
         ASSERT_EQ(chown(victim.c_str(), OtherUid, OtherGid), 0);
         ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
         if (viaLink) {
             fs::create_symlink(victim, ProgramFile());
         }
-        EXPECT_FALSE(SaveSettings(folders_, NewSettings, std::nullopt)) << viaLink;
+        EXPECT_EQ(LoadSettings(folders_).WindowTop, 0) << viaLink << ": theirs is not read";
+        EXPECT_TRUE(SaveSettings(folders_, NewSettings, std::nullopt)) << viaLink;
         const Owner owner = OwnerOf(victim);
         EXPECT_EQ(owner.Uid, OtherUid) << viaLink;
         EXPECT_EQ(owner.Mode, 0600u) << viaLink;
@@ -80,7 +86,8 @@ TEST_F(SettingsFileSafetyTest, AnotherUsersFileIsLeftAlone) {
         EXPECT_EQ(viaLink, fs::is_symlink(ProgramFile()));
         EXPECT_EQ(EntriesIn(folders_.Program), 1u) << viaLink;
         EXPECT_EQ(EntriesIn(theirs), 1u) << viaLink;
-        EXPECT_FALSE(fs::exists(folders_.User)) << "a file that is not ours stays in charge";
+        EXPECT_EQ(ReadBytes(UserFile()), NewFile) << viaLink << ": saved in the user's folder";
+        EXPECT_EQ(LoadSettings(folders_).DisplaySystem, 12) << viaLink << ": and read from there";
     }
 }
 
@@ -252,6 +259,95 @@ TEST_F(SettingsFileSafetyTest, ASaveMakesOneCopyAndOneRename) {
     EXPECT_EQ(renamed, 1);
     EXPECT_LT(written, static_cast<long long>(large.size()) * 3 / 2);
     EXPECT_EQ(LoadSettings(folders_).DisplaySystem, 12);
+}
+
+// The names in `folder` that a save's staging file has.
+std::set<fs::path> StagingFiles(const fs::path& folder) {
+    std::set<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".new") {
+            found.insert(entry.path());
+        }
+    }
+    return found;
+}
+
+// Starts a save of `folders` in a process of its own and sends it `signal` once it is writing its
+// staging file. Returns its process id, or -1 when it ended before.
+pid_t CatchSaveWriting(const Folders& folders, int signal) {
+    const int watch = inotify_init1(IN_CLOEXEC);
+    inotify_add_watch(watch, folders.Program.c_str(), IN_MODIFY);
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(SaveSettings(folders, NewSettings, std::nullopt) ? 0 : 1);
+    }
+    bool writing = false;
+    alignas(inotify_event) char buffer[4096];
+    pollfd ready{watch, POLLIN, 0};
+    while (!writing && poll(&ready, 1, 10000) == 1) {
+        const ssize_t got = read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; got > 0 && at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            writing = writing || (event->len > 0 && fs::path(event->name).extension() == ".new");
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    if (writing) {
+        kill(child, signal);
+    }
+    if (!writing || signal == SIGKILL) {
+        waitpid(child, nullptr, 0);
+    }
+    return writing ? child : -1;
+}
+
+TEST_F(SettingsFileSafetyTest, ASaveRemovesTheStagingFilesThatKilledSavesLeft) {
+    // Large enough that a save is still writing when it is caught.
+    WriteBytes(ProgramFile(), "; " + std::string(32 << 20, 'c') + "\r\n" + before_);
+    constexpr std::size_t Killed = 4;
+    for (std::size_t i = 0; i < Killed; ++i) {
+        ASSERT_NE(CatchSaveWriting(folders_, SIGKILL), -1) << "the save ended before it was caught";
+    }
+    // Each save removed what the one killed before it left.
+    const std::set<fs::path> stale = StagingFiles(folders_.Program);
+    ASSERT_EQ(stale.size(), 1u);
+    // Names like a staging file's that no save of this user's made.
+    const fs::path theirs = folders_.Program / "Mirtaz.ini.theirs0123456789.new";
+    const fs::path link = folders_.Program / "Mirtaz.ini.link0123456789ab.new";
+    fs::create_symlink(ProgramFile(), link);
+    const bool asRoot = testing::CanActAsOtherUser();
+    if (asRoot) {
+        WriteBytes(theirs, "theirs");
+        ASSERT_EQ(chown(theirs.c_str(), OtherUid, OtherGid), 0);
+    }
+
+    // A save that another copy is still writing, while a later one runs.
+    const pid_t writing = CatchSaveWriting(folders_, SIGSTOP);
+    ASSERT_NE(writing, -1) << "the save ended before it was caught";
+    std::set<fs::path> itsFile = StagingFiles(folders_.Program);
+    for (const fs::path& p : stale) {
+        itsFile.erase(p);
+    }
+    itsFile.erase(theirs);
+    itsFile.erase(link);
+    ASSERT_EQ(itsFile.size(), 1u);
+
+    EXPECT_EQ(RunAs(geteuid(), getegid(),
+                    [&] { return SaveSettings(folders_, NewSettings, std::nullopt) ? 0 : 1; }),
+              0);
+    std::set<fs::path> left = itsFile;
+    left.insert(link);
+    if (asRoot) {
+        left.insert(theirs);
+    }
+    EXPECT_EQ(StagingFiles(folders_.Program), left);
+    kill(writing, SIGCONT);
+    waitpid(writing, nullptr, 0);
+    left.erase(*itsFile.begin());
+    EXPECT_EQ(StagingFiles(folders_.Program), left) << "the stopped save cleared up after itself";
+    EXPECT_EQ(LoadSettings(folders_).DisplaySystem, 12);
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 } // namespace

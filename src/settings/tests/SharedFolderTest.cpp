@@ -20,6 +20,7 @@ namespace mirtaz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NewFile;
 using testing::NewSettings;
 using testing::OtherGid;
 using testing::OtherUid;
@@ -30,9 +31,6 @@ using testing::ThirdUid;
 using testing::WriteBytes;
 
 using Folders = testing::ChosenFolders;
-
-const std::string NewFile = "[Window]\r\nTop=1\r\nLeft=2\r\n[Mode]\r\nDisplaySystem=12\r\n"
-                            "PointPosition=1\r\n";
 
 // The victim is OtherUid; ThirdUid, in the victim's group, plants things.
 class SharedFolderTest : public ::testing::Test {
@@ -79,7 +77,8 @@ TEST_F(SharedFolderTest, AnotherUsersSymbolicLinkIsNotFollowed) {
     const fs::path planted = shared / "Mirtaz.ini";
     ASSERT_EQ(RunAs(ThirdUid, OtherGid, [&] { return symlink(profile_.c_str(), planted.c_str()); }),
               0);
-    EXPECT_EQ(VictimSaves(shared), 1);
+    EXPECT_EQ(VictimSaves(shared), 0) << "saved in the victim's own folder";
+    EXPECT_EQ(ReadBytes(home_ / ".config" / "Mirtaz" / "Mirtaz.ini"), NewFile);
     EXPECT_EQ(ReadBytes(profile_), "export PATH\n");
     EXPECT_TRUE(fs::is_symlink(planted));
 }

@@ -1,77 +1,74 @@
-// The help command on Linux: the HTML help beside the program or where an installation put it,
-// opened by the desktop's opener; the real launcher starts a program without a shell.
+// The help target on Linux: the HTML help beside the program or where an installation put it,
+// opened by the desktop's opener.
+#include "FakeServices.h"
+#include "RecordingShell.h"
+#include "TableRows.h"
+#include "TempFolder.h"
+#include "ui/CalculatorSession.h"
 #include "ui/HelpCommand.h"
-#include "ui/Services.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace mirtaz::ui {
 namespace {
 
+namespace fs = std::filesystem;
+using mirtaz::testing::ForEachRow;
+
+struct ViewerRow {
+    mirtaz::testing::RowSource Source;
+    const char* Folder;
+    const char* File;
+};
+
 TEST(PlatformHelpViewer, OpensTheHtmlHelpBesideTheProgram) {
-    const struct {
-        QString Folder;
-        QString File;
-    } cases[] = {
-        {QStringLiteral("/opt/mirtaz/bin"), QStringLiteral("/opt/mirtaz/bin/Mirtaz.html")},
-        {QStringLiteral("/opt/mirtaz/bin/"), QStringLiteral("/opt/mirtaz/bin/Mirtaz.html")},
-        {QStringLiteral("/"), QStringLiteral("/Mirtaz.html")},
-        {QStringLiteral("/tmp/a \"b\" 'c' $(x)"),
-         QStringLiteral("/tmp/a \"b\" 'c' $(x)/Mirtaz.html")},
+    const ViewerRow rows[] = {
+        {MIRTAZ_ROW, "/opt/mirtaz/bin", "/opt/mirtaz/bin/Mirtaz.html"},
+        {MIRTAZ_ROW, "/opt/mirtaz/bin/", "/opt/mirtaz/bin/Mirtaz.html"},
+        {MIRTAZ_ROW, "/", "/Mirtaz.html"},
+        {MIRTAZ_ROW, "/tmp/a \"b\" 'c' $(x)", "/tmp/a \"b\" 'c' $(x)/Mirtaz.html"},
+        // A folder named in a legacy encoding keeps its bytes.
+        {MIRTAZ_ROW, "/tmp/\x83\x7E\x83\x8B", "/tmp/\x83\x7E\x83\x8B/Mirtaz.html"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Folder.toStdString());
-        const HelpViewer viewer = PlatformHelpViewer(c.Folder);
-        EXPECT_EQ(viewer.Program, QStringLiteral("xdg-open"));
-        EXPECT_EQ(viewer.File.toStdString(), c.File.toStdString());
-    }
+    ForEachRow(
+        rows, [](const ViewerRow& row) { return row.Folder; },
+        [](const ViewerRow& row) {
+            const HelpViewer viewer = PlatformHelpViewer(row.Folder);
+            EXPECT_EQ(viewer.Program, "xdg-open");
+            EXPECT_EQ(viewer.File.native(), row.File);
+        });
 }
 
 TEST(PlatformHelpViewer, FindsTheInstalledHelpWhenNoneIsBesideTheProgram) {
-    QTemporaryDir prefix;
-    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
-    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/mirtaz")));
-    QFile installed(prefix.filePath(QStringLiteral("share/mirtaz/Mirtaz.html")));
-    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
-    installed.close();
-
-    EXPECT_EQ(PlatformHelpViewer(prefix.filePath(QStringLiteral("bin"))).File,
-              installed.fileName());
+    const mirtaz::testing::TempFolder prefix;
+    fs::create_directories(prefix.Path() / "bin");
+    fs::create_directories(prefix.Path() / "share/mirtaz");
+    const fs::path installed = prefix.Path() / "share/mirtaz/Mirtaz.html";
+    mirtaz::testing::WriteBytes(installed, "");
+    EXPECT_EQ(PlatformHelpViewer(prefix.Path() / "bin").File, installed);
+    // The one beside the program comes first.
+    mirtaz::testing::WriteBytes(prefix.Path() / "bin/Mirtaz.html", "");
+    EXPECT_EQ(PlatformHelpViewer(prefix.Path() / "bin").File, prefix.Path() / "bin/Mirtaz.html");
 }
 
-// The real launcher starts the program itself, without a shell: quotes, spaces and "$(...)"
-// in an argument arrive unchanged and run nothing.
-TEST(QtProgramLauncher, PassesTheArgumentsUnchangedWithoutAShell) {
-    QTemporaryDir dir;
-    const QString record = dir.filePath(QStringLiteral("args"));
-    const QString viewer = dir.filePath(QStringLiteral("viewer"));
-    QFile script(viewer);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" +
-                 record.toUtf8() + "\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    const QString argument = QStringLiteral("/tmp/a \"b\" 'c' $(touch injected)/Mirtaz.html");
-    QtProgramLauncher launcher;
-    ASSERT_TRUE(launcher.StartDetached(viewer, {argument}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000));
-
-    QFile result(record);
-    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(result.readAll()), QStringLiteral("1\n") + argument + "\n");
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("injected"))));
-    EXPECT_FALSE(QFile::exists(QStringLiteral("injected")));
-}
-
-TEST(QtProgramLauncher, ReportsAProgramThatCannotBeStarted) {
-    QtProgramLauncher launcher;
-    EXPECT_FALSE(launcher.StartDetached(QStringLiteral("/nonexistent/viewer"), {}));
+// A program unpacked from a Windows archive into a folder whose name is Shift_JIS, not UTF-8: the
+// help command hands the viewer the file system's own bytes (it once stopped the program, failing
+// to convert them to UTF-16).
+TEST(HelpCommand, AProgramFolderNamedInALegacyEncodingReachesTheViewerUnchanged) {
+    class LegacyFolders final : public SettingsFolders {
+    public:
+        fs::path ProgramFolder() const override { return "/opt/\x83\x7E\x83\x8B"; }
+        fs::path UserConfigFolder() const override { return {}; }
+    } folders;
+    testing::RecordingShell shell;
+    testing::RecordingClipboard clipboard;
+    testing::RecordingMessages messages;
+    testing::RecordingLauncher launcher;
+    CalculatorSession session(shell, {clipboard, messages, launcher, folders});
+    session.Choose(FindMenuItem("mnuHelp"));
+    ASSERT_EQ(launcher.Started.size(), 1u);
+    ASSERT_EQ(launcher.Started[0].second.size(), 1u);
+    EXPECT_EQ(launcher.Started[0].second[0].native(), "/opt/\x83\x7E\x83\x8B/Mirtaz.html");
 }
 
 } // namespace

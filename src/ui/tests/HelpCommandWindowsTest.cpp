@@ -1,4 +1,6 @@
-// The help command on Windows: "hh" on the compiled help beside the program.
+// The help target on Windows: "hh" on the compiled help beside the program.
+#include "KeyScript.h"
+#include "TableRows.h"
 #include "ui/HelpCommand.h"
 
 #include <gtest/gtest.h>
@@ -6,22 +8,29 @@
 namespace mirtaz::ui {
 namespace {
 
+using keyscript::ToUtf8;
+using mirtaz::testing::ForEachRow;
+
+struct ViewerRow {
+    mirtaz::testing::RowSource Source;
+    const wchar_t* Folder;
+    const char* File;
+};
+
 TEST(PlatformHelpViewer, OpensTheCompiledHelpBesideTheProgram) {
-    const struct {
-        QString Folder;
-        QString File;
-    } cases[] = {
-        {QStringLiteral("C:\\Program Files\\Mirtaz"),
-         QStringLiteral("C:\\Program Files\\Mirtaz\\Mirtaz.chm")},
-        {QStringLiteral("C:/Tools/Mirtaz"), QStringLiteral("C:\\Tools\\Mirtaz\\Mirtaz.chm")},
-        {QStringLiteral("C:\\"), QStringLiteral("C:\\Mirtaz.chm")},
+    const ViewerRow rows[] = {
+        {MIRTAZ_ROW, LR"(C:\Program Files\Mirtaz)", R"(C:\Program Files\Mirtaz\Mirtaz.chm)"},
+        {MIRTAZ_ROW, L"C:/Tools/Mirtaz", R"(C:\Tools\Mirtaz\Mirtaz.chm)"},
+        {MIRTAZ_ROW, LR"(C:\)", R"(C:\Mirtaz.chm)"},
+        {MIRTAZ_ROW, LR"(\\server\share\ミルタズ)", R"(\\server\share\ミルタズ\Mirtaz.chm)"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Folder.toStdString());
-        const HelpViewer viewer = PlatformHelpViewer(c.Folder);
-        EXPECT_EQ(viewer.Program, QStringLiteral("hh"));
-        EXPECT_EQ(viewer.File.toStdString(), c.File.toStdString());
-    }
+    ForEachRow(
+        rows, [](const ViewerRow& row) { return row.File; },
+        [](const ViewerRow& row) {
+            const HelpViewer viewer = PlatformHelpViewer(row.Folder);
+            EXPECT_EQ(viewer.Program, L"hh");
+            EXPECT_EQ(ToUtf8(viewer.File.u16string()), row.File);
+        });
 }
 
 } // namespace

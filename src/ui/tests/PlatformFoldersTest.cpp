@@ -1,12 +1,13 @@
 // Where the real program finds its settings: a program folder named in a legacy encoding, the
-// user's folder under the XDG rules, and a program folder of the system's that root ran the
-// program from.
+// user's folder under the XDG rules, a program folder of the system's that root ran the program
+// from, and a program folder of the user's where another user may plant a settings file.
 #include "ChildProgram.h"
 #include "OtherUser.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <pwd.h>
@@ -104,6 +105,10 @@ TEST_F(PlatformFoldersTest, OneRunAsRootDoesNotFreezeAnotherUsersSettings) {
     if (!CanActAsOtherUser()) {
         GTEST_SKIP() << "needs root to run the program as root and as another user";
     }
+    // A mount namespace whose mounts stay in it; not where "/" is no mount point (a chroot).
+    if (std::system("unshare --mount --propagation private true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "cannot make a mount namespace of private mounts";
+    }
     const fs::path rootHome = AccountHome(0);
     const fs::path userHome = temp_.Folder("user-home", 0700, OtherUid, OtherGid);
     const fs::path userFile = userHome / ".config" / "Mirtaz" / "Mirtaz.ini";
@@ -171,6 +176,64 @@ TEST_F(PlatformFoldersTest, OneRunAsRootDoesNotFreezeAnotherUsersSettings) {
             EXPECT_EQ(run.Finish(), 0) << c.Name << ": the user's save succeeded";
         }
         EXPECT_EQ(Read(userFile).Uid, OtherUid) << c.Name;
+    }
+}
+
+TEST_F(PlatformFoldersTest, ASettingsFileAnotherUserPlantedBesideTheProgramIsLeftAlone) {
+    if (!CanActAsOtherUser()) {
+        GTEST_SKIP() << "needs root to act as two other users";
+    }
+    using mirtaz::testing::RunAs;
+    using mirtaz::testing::ThirdUid;
+    // The user unpacked the program into a folder of the user's own that others may write to;
+    // a third user plants a settings file, or a link to one of theirs, beside it.
+    const std::string planted = "[Mode]\r\nDisplaySystem=12\r\n";
+    struct Case {
+        const char* Name;
+        mode_t Mode;
+        bool Link;
+    };
+    const Case cases[] = {
+        {"a file in a folder of mode 0777", 0777, false},
+        {"a link in a folder of mode 0777", 0777, true},
+        {"a file in a folder of mode 1777", 01777, false},
+        {"a link in a folder of mode 1777", 01777, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string tag = std::to_string(++n);
+        const fs::path folder = temp_.Path() / ("program-" + tag);
+        const fs::path program = InstallProbe(folder, OtherUid, OtherGid);
+        chmod(folder.c_str(), c.Mode);
+        const fs::path theirs = temp_.Folder("theirs-" + tag, 0755, ThirdUid, OtherGid);
+        const fs::path file = folder / "Mirtaz.ini";
+        const fs::path target = c.Link ? theirs / "Mirtaz.ini" : file;
+        ASSERT_EQ(RunAs(ThirdUid, OtherGid,
+                        [&] {
+                            mirtaz::testing::WriteBytes(target, planted);
+                            return c.Link ? symlink(target.c_str(), file.c_str()) : 0;
+                        }),
+                  0)
+            << c.Name;
+        const fs::path home = temp_.Folder("user-home-" + tag, 0700, OtherUid, OtherGid);
+
+        // The user, twice: what the first run saved, the second reads.
+        const ProgramStart asUser{program.string(),
+                                  {},
+                                  {"PATH=/usr/bin:/bin", "HOME=" + home.string(), "LANG=C.UTF-8",
+                                   "QT_QPA_PLATFORM=offscreen"},
+                                  {},
+                                  true};
+        for (const char* expected : {"0,0,60,0", "0,0,10,2"}) {
+            ChildProgram run(asUser);
+            EXPECT_EQ(run.ReadLine(), expected) << c.Name;
+            EXPECT_EQ(run.Finish(), 0) << c.Name << ": the user's save succeeded";
+        }
+        EXPECT_EQ(Read(home / ".config" / "Mirtaz" / "Mirtaz.ini").Uid, OtherUid) << c.Name;
+        const Owned left = Read(target);
+        EXPECT_EQ(left.Uid, ThirdUid) << c.Name;
+        EXPECT_EQ(left.Text, planted) << c.Name;
+        EXPECT_EQ(c.Link, fs::is_symlink(file)) << c.Name;
     }
 }
 

@@ -4,12 +4,9 @@
 #include "settings/Settings.h"
 #include "ui/PlatformFolders.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+int main() {
     const mirtaz::ui::PlatformFolders folders;
     mirtaz::SavedSettings settings = mirtaz::LoadSettings(folders);
     std::printf("%d,%d,%d,%d\n", settings.WindowTop, settings.WindowLeft, settings.DisplaySystem,

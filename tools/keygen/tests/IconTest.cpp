@@ -59,14 +59,14 @@ TEST(Icon, GifIsA32PixelOrangeCalculatorOnATransparentGround) {
     EXPECT_GT(light, 18 * 4) << "three rows of six keys";
 }
 
-TEST(Icon, WindowsIconHoldsFourSizes) {
+TEST(Icon, WindowsIconHoldsEverySize) {
     const auto ico = ReadAll(Resources() / "icon" / "Mirtaz.ico");
-    ASSERT_GE(ico.size(), 6u + 4 * 16);
+    const unsigned sizes[] = {16, 32, 48, 64, 128, 256};
+    ASSERT_GE(ico.size(), 6u + std::size(sizes) * 16);
     EXPECT_EQ(Little(ico, 0, 2), 0u);
     EXPECT_EQ(Little(ico, 2, 2), 1u);
-    ASSERT_EQ(Little(ico, 4, 2), 4u);
-    const unsigned sizes[] = {16, 32, 48, 256};
-    for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(Little(ico, 4, 2), std::size(sizes));
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
         const std::size_t entry = 6 + 16 * i;
         EXPECT_EQ(ico[entry], sizes[i] % 256) << "entry " << i;
         EXPECT_EQ(ico[entry + 1], sizes[i] % 256) << "entry " << i;

@@ -2,6 +2,7 @@
 #include "PngDecoder.h"
 #include "TestPaths.h"
 #include "engine/KeyTable.h"
+#include "ui/KeyFaces.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,15 @@ struct ClassColours {
     std::vector<Colour> Light, Dark;
 };
 
-ClassColours ColoursOf(mirtaz::KeyColour colour) {
+ClassColours ColoursOf(mirtaz::ui::KeyColour colour) {
     switch (colour) {
-    case mirtaz::KeyColour::Grey:
+    case mirtaz::ui::KeyColour::Grey:
         return {FromHex(0x7F7F7F),
                 {FromHex(0xAFAFAF), FromHex(0x9F9F9F)},
                 {FromHex(0x5F5F5F), FromHex(0x4F4F4F)}};
-    case mirtaz::KeyColour::Dark:
+    case mirtaz::ui::KeyColour::Dark:
         return {FromHex(0x2F2F2F), {FromHex(0x7F7F7F), FromHex(0x5F5F5F)}, {FromHex(0x1F1F1F)}};
-    case mirtaz::KeyColour::Orange:
+    case mirtaz::ui::KeyColour::Orange:
         break;
     }
     return {FromHex(0xFF8000),
@@ -46,11 +47,11 @@ ClassColours ColoursOf(mirtaz::KeyColour colour) {
 
 // Classes and sizes by key index are restated here, apart from the key table, so that a slip in
 // the table shows up as a wrong picture.
-mirtaz::KeyColour DesignedClass(int key) {
+mirtaz::ui::KeyColour DesignedClass(int key) {
     const std::set<int> grey = {0, 1, 5, 6, 7, 8, 12, 13, 15, 19, 20, 22};
     if (key == 14 || key == 21)
-        return mirtaz::KeyColour::Orange;
-    return grey.count(key) ? mirtaz::KeyColour::Grey : mirtaz::KeyColour::Dark;
+        return mirtaz::ui::KeyColour::Orange;
+    return grey.count(key) ? mirtaz::ui::KeyColour::Grey : mirtaz::ui::KeyColour::Dark;
 }
 
 bool OneOf(const Colour& colour, const std::vector<Colour>& set) {

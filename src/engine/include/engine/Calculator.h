@@ -12,6 +12,11 @@
 
 namespace mirtaz {
 
+// The modifier bits of the keyboard map's state (MapKey): Shift 1, Ctrl 2, Alt 4.
+inline constexpr std::int16_t ShiftBit = 1;
+inline constexpr std::int16_t CtrlBit = 2;
+inline constexpr std::int16_t AltBit = 4;
+
 // The values a shell loaded from the settings before start-up.
 struct StartSettings {
     std::int16_t WindowTop = 0;      // twips
@@ -37,14 +42,15 @@ public:
     // key does.
     void Press(std::int16_t key);
 
-    // Keyboard map: virtual-key code (0..255) and modifier bits (1 Shift, 2 Ctrl, 4 Alt) to a
-    // key index, or -1. The five notation combinations run their operation and give -1.
+    // Keyboard map: virtual-key code (0..255) and modifier bits (ShiftBit | CtrlBit | AltBit) to
+    // a key index, or -1. The five notation combinations run their operation and give -1.
     std::int16_t MapKey(std::int16_t vk, std::int16_t state);
 
     // Paste: narrows `text`, applies the paste replacements, reads it in the current notation
     // and shows it normalised. CurrentKey is untouched; LastKey too, except that a paste after
     // an operator or equals key sets it to -1 so that the next operator completes the operation.
-    void Paste(std::u16string_view text);
+    // The text is taken and cleaned where it lies: a pasted text may be a hundred megabytes.
+    void Paste(std::u16string text);
 
     // The notation commands. Each completes the pending operation (an "=" press), stores the
     // new base or unit, recomputes UnitScale and shows CurrentValue in it, then updates the

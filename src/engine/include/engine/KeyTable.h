@@ -1,4 +1,5 @@
-// The key table and the key sets that the engine's rules test: data, declared once.
+// The key table and the key sets that the engine's rules test: data, declared once. How the keys
+// look on the keypad (faces, colours, sizes, tooltips) is the window layer's (ui/KeyFaces.h).
 #pragma once
 
 #include "engine/Define.h"
@@ -9,18 +10,8 @@
 
 namespace mirtaz {
 
-// Key sizes, like every position on screen, are in twips: 15 make one (logical) pixel.
-inline constexpr int TwipsPerPixel = 15;
-
-enum class KeyColour { Grey, Dark, Orange };
-
 struct KeyInfo {
     std::u16string_view Name; // "KeyToDecimal", ...
-    std::u16string_view Face; // legend drawn on the key picture
-    KeyColour Colour;
-    std::int16_t WidthTwips;
-    std::int16_t HeightTwips;
-    std::u16string_view ToolTip; // tooltip of the released picture
 };
 
 extern const std::array<KeyInfo, KeyCount> KeyTable;

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace mirtaz {
+
+// The settings file's name, in whichever folder it lives.
+inline constexpr std::u16string_view SettingsFileName = u"Mirtaz.ini";
 
 struct SavedSettings {
     std::int16_t WindowTop = 0;      // twips, screen coordinates of the outer frame
@@ -32,12 +36,15 @@ public:
 // Where the file lives. A portable copy keeps it in the program folder, when that is the
 // user's own; an installed program, or a copy in someone else's folder, keeps it in the user's
 // folder.
+// - A file or link that another user (not root) planted in the portable folder, as one may where
+//   others can write, is not the user's: it is neither read nor written, and left as it is; nor
+//   is a file of another user's in the user folder read.
 // - Reading uses the portable folder's file when it exists (a regular file, or a link to one),
 //   else the user folder's.
 // - Writing goes to the portable folder's file when it exists (a failure there is final: writing
-//   elsewhere would leave the portable folder's file in charge of the next start); otherwise to
-//   the portable folder when it accepts a new file; otherwise to the user folder, created as
-//   needed.
+//   elsewhere would leave the portable folder's file in charge of the next start); otherwise,
+//   when the name is free, to the portable folder when it accepts a new file; otherwise to the
+//   user folder, created as needed.
 // So the next start reads the file that the last save wrote.
 
 // The file that LoadSettings reads.

@@ -1,0 +1,2 @@
+// Must not compile: the settings export their public headers only, not how they replace a file.
+#include "FileReplace.h"

@@ -1,0 +1,2 @@
+// Must not compile: the window layer links no toolkit.
+#include <QString>
