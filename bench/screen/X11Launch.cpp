@@ -1,9 +1,13 @@
 #include "X11Launch.h"
 
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -31,9 +35,19 @@ bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
     return true;
 }
 
-std::optional<Launched> LaunchAndWaitForMap(Display* display, const std::string& program,
-                                            const std::vector<std::string>& arguments,
-                                            std::chrono::milliseconds timeout) {
+namespace {
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A window the program destroys before the launcher asks about it is no fault of the launch.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+pid_t Start(Display* display, const std::string& program,
+            const std::vector<std::string>& arguments) {
     // Events left over from an earlier launch do not count.
     XSync(display, True);
     std::vector<char*> argv;
@@ -42,12 +56,38 @@ std::optional<Launched> LaunchAndWaitForMap(Display* display, const std::string&
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// The drawn parts of one window, until they cover all of it.
+class Coverage {
+public:
+    Coverage() : drawn_(XCreateRegion()) {}
+    ~Coverage() { XDestroyRegion(drawn_); }
+    Coverage(const Coverage&) = delete;
+    Coverage& operator=(const Coverage&) = delete;
+
+    void Add(XRectangle area) { XUnionRectWithRegion(&area, drawn_, drawn_); }
+    bool Covers(unsigned width, unsigned height) const {
+        return XRectInRegion(drawn_, 0, 0, width, height) == RectangleIn;
+    }
+
+private:
+    Region drawn_;
+};
+
+} // namespace
+
+std::optional<Launched> LaunchAndWaitForMap(Display* display, const std::string& program,
+                                            const std::vector<std::string>& arguments,
+                                            std::chrono::milliseconds timeout) {
+    const auto start = Clock::now();
+    const pid_t pid = Start(display, program, arguments);
     if (pid < 0) {
         return std::nullopt;
     }
@@ -55,12 +95,60 @@ std::optional<Launched> LaunchAndWaitForMap(Display* display, const std::string&
     XEvent event;
     while (NextEvent(display, event, deadline)) {
         if (event.type == MapNotify && !event.xmap.override_redirect) {
-            const auto mapped = Clock::now();
-            return Launched{pid, event.xmap.window,
-                            std::chrono::duration<double, std::milli>(mapped - start).count(),
-                            MainThreadCpuMilliseconds(pid)};
+            const double milliseconds = MillisecondsSince(start);
+            return Launched{pid, event.xmap.window, milliseconds, MainThreadCpuMilliseconds(pid)};
         }
     }
+    Stop(pid);
+    return std::nullopt;
+}
+
+std::optional<Launched> LaunchAndWaitForFirstFrame(Display* display, int damageEventBase,
+                                                   const std::string& program,
+                                                   std::chrono::milliseconds timeout) {
+    const auto previousHandler = XSetErrorHandler(IgnoreError);
+    const auto start = Clock::now();
+    const pid_t pid = Start(display, program, {});
+    if (pid < 0) {
+        XSetErrorHandler(previousHandler);
+        return std::nullopt;
+    }
+    const auto deadline = start + timeout;
+    std::map<Window, Coverage> drawn;
+    std::optional<Launched> launched;
+    unsigned width = 0;
+    unsigned height = 0;
+    XEvent event;
+    while (NextEvent(display, event, deadline)) {
+        if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
+            drawn.try_emplace(event.xcreatewindow.window);
+            XFlush(display);
+        } else if (event.type == MapNotify && !event.xmap.override_redirect && !launched) {
+            const double milliseconds = MillisecondsSince(start);
+            launched =
+                Launched{pid, event.xmap.window, milliseconds, MainThreadCpuMilliseconds(pid)};
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display, launched->MainWindow, &attributes);
+            width = static_cast<unsigned>(attributes.width);
+            height = static_cast<unsigned>(attributes.height);
+        } else if (event.type == damageEventBase + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            const auto window = drawn.find(damage.drawable);
+            if (window == drawn.end()) {
+                continue;
+            }
+            window->second.Add(damage.area);
+            if (launched && damage.drawable == launched->MainWindow && width > 0 &&
+                window->second.Covers(width, height)) {
+                launched->MillisecondsToFirstFrame = MillisecondsSince(start);
+                launched->CpuMillisecondsToFirstFrame = MainThreadCpuMilliseconds(pid);
+                XSetErrorHandler(previousHandler);
+                return launched;
+            }
+        }
+    }
+    XSetErrorHandler(previousHandler);
     Stop(pid);
     return std::nullopt;
 }

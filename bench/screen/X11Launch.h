@@ -1,6 +1,6 @@
 // Starting a program on the X display and waiting, without polling, for its main window to be
-// mapped: the launcher watches the root window's children (no window manager runs on the
-// measurement's display, so top-level windows are the root's children).
+// mapped, and drawn: the launcher watches the root window's children (no window manager runs on
+// the measurement's display, so top-level windows are the root's children).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -20,6 +20,9 @@ struct Launched {
     Window MainWindow = 0;
     double MillisecondsToMap = 0;
     double CpuMillisecondsToMap = 0;
+    // Until every pixel of the mapped window had been drawn at least once (0 when not watched).
+    double MillisecondsToFirstFrame = 0;
+    double CpuMillisecondsToFirstFrame = 0;
 };
 
 // Watches the root window for its children being created and mapped; call once per display.
@@ -30,6 +33,14 @@ void WatchRoot(Display* display);
 std::optional<Launched> LaunchAndWaitForMap(Display* display, const std::string& program,
                                             const std::vector<std::string>& arguments,
                                             std::chrono::milliseconds timeout);
+
+// As LaunchAndWaitForMap, then on until the program has drawn the whole of that window once: its
+// first frame, as the X server reports the drawing (DAMAGE). Every top-level window the program
+// creates is watched from its creation, before it can be drawn. `damageEventBase` is the
+// extension's first event number (XDamageQueryExtension). nullopt when no whole frame came.
+std::optional<Launched> LaunchAndWaitForFirstFrame(Display* display, int damageEventBase,
+                                                   const std::string& program,
+                                                   std::chrono::milliseconds timeout);
 
 // Waits for the next X event up to `deadline`; false when none came in time.
 bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline);

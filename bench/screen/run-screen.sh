@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # The two end-to-end measurements on an X server of their own (Xvfb, no window manager):
-# start-up against the toolkit's floor window, and key to screen.
-# Usage: run-screen.sh BUILD_FOLDER   (STARTUP_LAUNCHES, default 15; KEY_PRESSES, default 200)
+# start-up (map and first frame) against the toolkit's floor window, and key to screen.
+# Usage: run-screen.sh BUILD_FOLDER   (STARTUP_LAUNCHES, default 31; KEY_PRESSES, default 200)
 set -euo pipefail
+
+# The program admits one copy per user, by a name among the network namespace's abstract
+# sockets: a copy running elsewhere (a test, the user's own) would end each measured launch at
+# once. Where this user may make a network namespace, the measurement runs in one of its own.
+if [[ -z ${MIRTAZ_SCREEN_OWN_NAMESPACE:-} ]] && unshare --net true 2>/dev/null; then
+    MIRTAZ_SCREEN_OWN_NAMESPACE=1 exec unshare --net "$0" "$@"
+fi
+
 build=${1:-build}
-launches=${STARTUP_LAUNCHES:-15}
+launches=${STARTUP_LAUNCHES:-31}
 presses=${KEY_PRESSES:-200}
 for program in mirtaz screen_startup screen_key_to_screen screen_floor_window; do
     [[ -x $build/bin/$program ]] || { echo "run-screen: $build/bin/$program is missing" >&2; exit 1; }

@@ -1,11 +1,11 @@
 #include "settings/ProfileFile.h"
 
+#include "FileRead.h"
 #include "FileReplace.h"
 #include "IniEncoding.h"
 #include "IniLines.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -198,22 +198,17 @@ FileLayout LookUpFile(const fs::path& file, std::vector<WantedKey>& wanted) {
         missing.Keys.resize(wanted.size());
         return missing;
     }
-    std::ifstream in;
+    std::optional<ReadOnlyFile> in;
     if (fs::is_regular_file(status)) {
-        in.open(file, std::ios::binary);
+        in.emplace(file);
     }
-    if (!in.is_open()) {
+    if (!in || !in->IsOpen()) {
         FileLayout unreadable;
         unreadable.Unreadable = true;
         unreadable.Keys.resize(wanted.size());
         return unreadable;
     }
-    return LookUp(
-        [&](char* data, std::size_t size) -> std::ptrdiff_t {
-            in.read(data, static_cast<std::streamsize>(size));
-            return in.bad() ? -1 : static_cast<std::ptrdiff_t>(in.gcount());
-        },
-        wanted);
+    return LookUp([&](char* data, std::size_t size) { return in->Read(data, size); }, wanted);
 }
 
 // A change to the old text: characters [From, To) become Text (ASCII).

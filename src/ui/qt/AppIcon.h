@@ -1,23 +1,18 @@
 // The application icon: the program's, the main window's and the About window's.
 #pragma once
 
-#include <QDir>
 #include <QIcon>
-#include <QImageReader>
 
 namespace mirtaz::qt {
 
-// The 32x32 picture, with every other size the program carries, so that a taskbar, a window
-// switcher or a scaled screen gets a drawn picture rather than a scaled one.
+// The 32x32 picture, with the other sizes a window manager draws a window's icon at (title bar,
+// task list, window switcher), so that none gets a scaled picture. Larger sizes are not offered
+// on the window: docks and overviews take the installed theme icon that the desktop entry names,
+// and every pixel offered here is sent to the display server before the first frame.
 inline QIcon ApplicationIcon() {
     QIcon icon(QStringLiteral(":/icon/Mirtaz.gif"));
-    const QDir sizes(QStringLiteral(":/icon/sizes"));
-    for (const QString& name : sizes.entryList(QDir::Files)) {
-        const QString path = sizes.filePath(name);
-        const QSize size = QImageReader(path).size();
-        if (!icon.availableSizes().contains(size)) {
-            icon.addFile(path, size);
-        }
+    for (const int side : {16, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icon/sizes/%1x%1.png").arg(side), QSize(side, side));
     }
     return icon;
 }

@@ -3,6 +3,7 @@
 #include "WindowPlacement.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QRect>
 #include <QWidget>
 
@@ -36,17 +37,35 @@ public:
     }
 
 private:
-    // The window system has placed or sized the window (or taken a refused state back).
+    // The window system has placed or sized the window (or taken a refused state back). Qt
+    // hands one change of place and size on as a resize followed by a move, the widget still at
+    // the old place during the resize; the window answers only once the whole change is in.
+    // Answered at once, the fixed size asked back would make the move that follows read as one
+    // at the fixed size, taken for the window's new place, and Qt would ask for the new size at
+    // the place given with the refused size (mutter's maximised corner).
     void Follow(QWidget& window) {
-        const QSize fixed = window.minimumSize();
-        if (asking_ || fixed != window.maximumSize() ||
-            (window.windowState() & (Refused | Qt::WindowMinimized))) {
+        if (asking_ || !Keeping(window)) {
             return;
         }
-        if (window.size() == fixed) {
+        if (window.size() == window.minimumSize()) {
             place_ = window.pos();
             placed_ = true;
             refused_ = QRect();
+            return;
+        }
+        if (!answerDue_) {
+            answerDue_ = true;
+            QMetaObject::invokeMethod(
+                this, [this, &window] { Answer(window); }, Qt::QueuedConnection);
+        }
+    }
+
+    // Asks for the fixed size back, at the window's place, unless the window system has given it
+    // meanwhile.
+    void Answer(QWidget& window) {
+        answerDue_ = false;
+        const QSize fixed = window.minimumSize();
+        if (!Keeping(window) || window.size() == fixed) {
             return;
         }
         const QRect given(window.pos(), window.size());
@@ -55,19 +74,29 @@ private:
         }
         refused_ = given;
         // Qt takes the geometry asked for as the window's at once, and tells the window in
-        // events of its own, which are no news from the window system.
+        // events of its own, which are no news from the window system. Place and size go in one
+        // request: a size alone would be asked at the place the window system gave.
         asking_ = true;
-        window.resize(fixed);
         if (placed_ && PlatformReportsWindowPosition()) {
-            window.move(place_);
+            const QPoint frameToClient = window.geometry().topLeft() - window.pos();
+            window.setGeometry(QRect(place_ + frameToClient, fixed));
+        } else {
+            window.resize(fixed);
         }
         asking_ = false;
+    }
+
+    // A window of one size in its normal state, which is what the window keeps.
+    static bool Keeping(const QWidget& window) {
+        return window.minimumSize() == window.maximumSize() &&
+               !(window.windowState() & (Refused | Qt::WindowMinimized));
     }
 
     QPoint place_;
     bool placed_ = false;
     QRect refused_;
     bool asking_ = false;
+    bool answerDue_ = false;
 };
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "ui/SystemLauncher.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     using namespace mirtaz::qt;
@@ -26,14 +25,14 @@ int main(int argc, char* argv[]) {
     QtMessageService messages;
     mirtaz::ui::SystemLauncher launcher;
     mirtaz::ui::PlatformFolders folders;
+    // Every window's icon, there when the window manager first sees the window.
+    QApplication::setWindowIcon(ApplicationIcon());
     MainWindow window({clipboard, messages, launcher, folders});
     CloseOnStopSignals(window);
     if (!window.Session().StartUp(instance)) {
         return TellRunningCopy(instance, launch);
     }
     AnswerSecondStarts(window, instance);
-    // Every window's icon; the first frame does not need it, so it is decoded after.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     // The window's close shuts the session down; closing the last window ends the program.
     return app.exec();
 }

@@ -27,7 +27,9 @@ go_on_after_failures
 X_SCREEN=1280x900x24 start_x_server 230 || skip "no X display could be started"
 program_home "$program"
 export XDG_RUNTIME_DIR=$work/runtime
-weston --no-config --backend=x11-backend.so --width=1024 --height=768 --socket=wayland-mirtaz \
+# A key held until the program has answered it is not repeated by the program meanwhile.
+printf '[keyboard]\nrepeat-delay=60000\n' >"$work/weston.ini"
+weston --config="$work/weston.ini" --backend=x11-backend.so --width=1024 --height=768 --socket=wayland-mirtaz \
     --idle-time=0 --debug >"$work/weston.log" 2>&1 &
 pids+=($!)
 export WAYLAND_DISPLAY=wayland-mirtaz
@@ -100,12 +102,13 @@ menu() { scene | sed -n "s/.*role xdg_popup, PID $app, surface ID \([0-9]*\),.*/
 DISPLAY=$x_display xdotool mousemove $((x1 + 20)) $((y1 + 38)) click 1
 wait_for 10 eval '[[ -n "$(menu)" ]]' || fail "the Edit menu did not open"
 edit_menu=$(menu)
-# The menu takes the keyboard once shown.
-sleep 1
-DISPLAY=$x_display xdotool key Left
+# weston grants a menu's grab only with the serial of the latest key event, so Left is held until
+# the Help menu shows: released at once, its release may reach weston before the program's
+# request for the menu, which weston then refuses (popup_done), as it would a slow program's.
+DISPLAY=$x_display xdotool keydown Left
 wait_for 10 eval '[[ -n "$(menu)" && "$(menu)" != "$edit_menu" ]]' ||
     fail "the Help menu did not open"
-sleep 1
+DISPLAY=$x_display xdotool keyup Left
 DISPLAY=$x_display xdotool key a
 about="ミルタズ バージョン情報"
 wait_for 10 eval '[[ -n "$(window "$about")" ]]' || fail "the About window did not open"

@@ -44,15 +44,14 @@ setxkbmap us
 
 start
 check "caption" "ミルタズ" "$(xwininfo -id "$window" | sed -n 's/.*"\(.*\)".*/\1/p' | head -1)"
-# The window offers the icon in every size the program carries, for taskbars and switchers.
+# The window offers its icon at the sizes a window manager draws one (title bar, task list,
+# switcher), from the moment it is mapped; docks and overviews take the larger installed ones.
 icon_sizes() { # the sizes in _NET_WM_ICON, smallest first
     xprop -len 100000000 -id "$window" -notype 32c _NET_WM_ICON 2>/dev/null | tr -d , |
         awk '{ for (i = 3; i + 1 <= NF; i += 2 + $i * $(i + 1)) print $i "x" $(i + 1) }' |
         sort -n | xargs
 }
-carried=$(ls "$(dirname "$0")/../../../../../resources/icon/hicolor" | sort -n | xargs)
-for _ in $(seq 50); do [[ "$(icon_sizes)" == "$carried" ]] && break; sleep 0.1; done
-check "icon sizes" "$carried" "$(icon_sizes)"
+check "icon sizes" "16x16 32x32 48x48 64x64" "$(icon_sizes)"
 read -r x y width height < <(geometry)
 check "position on first start" "0 0" "$x $y"
 check "width" 264 "$width"
