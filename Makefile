@@ -58,15 +58,17 @@ fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-all.sh build-fuzz
 
 # The Google Benchmark programs, then start-up and key to screen on an X server of their own, and
-# the Windows program's start-up under Wine. The benchmarks are outside the default build:
-# `make test` does not wait for them.
+# the Windows program's start-up under Wine (the package's program, as users get it). The
+# benchmarks are outside the default build: `make test` does not wait for them.
 bench: build deps-windows
 	@cmake --build --preset default --target mirtaz_benchmarks
 	@for b in build/bin/bench_*; do "$$b"; done
 	@bench/screen/run-screen.sh build
 	@cmake --preset windows $(LAUNCHER) >/dev/null
-	@cmake --build --preset windows --target mirtaz_win32 screen_floor_window_win32
-	@bench/screen/run-wine-screen.sh build build-windows
+	@cmake --build --preset windows --target screen_floor_window_win32
+	@cmake --preset windows-package $(LAUNCHER) >/dev/null
+	@cmake --build --preset windows-package --target mirtaz_win32
+	@bench/screen/run-wine-screen.sh build build-windows build-windows-package/bin/Mirtaz.exe
 
 # The Debian package, build-package/mirtaz_<version>_amd64.deb: only the program and what the
 # package holds are built, quietly; the output is shown when a step fails.

@@ -1,6 +1,9 @@
-#include "settings/FileAccessWindows.h"
+// The C runtime's rand_s, which draws from the system's random source as BCryptGenRandom does,
+// without loading bcrypt.dll: every start of the program would pay for that library.
+#define _CRT_RAND_S
+#include <stdlib.h>
 
-#include <bcrypt.h>
+#include "settings/FileAccessWindows.h"
 
 #include <string>
 #include <string_view>
@@ -27,13 +30,13 @@ bool IsStagingName(std::wstring_view candidate, std::wstring_view name) {
 }
 
 bool RandomSuffix(std::wstring& suffix) {
-    unsigned char bytes[RandomLength];
-    if (BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0) {
-        return false;
-    }
     suffix = L".";
-    for (const unsigned char b : bytes) {
-        suffix.push_back(Letters[b % Letters.size()]);
+    for (std::size_t i = 0; i < RandomLength; ++i) {
+        unsigned int random = 0;
+        if (rand_s(&random) != 0) {
+            return false;
+        }
+        suffix.push_back(Letters[random % Letters.size()]);
     }
     suffix += StagingEnd;
     return true;

@@ -18,19 +18,20 @@ constexpr std::u16string_view AuthorMail = u"mirtaz@example.org";
 
 } // namespace
 
-std::u16string AboutVersionLine() {
-    return u"Ver. " + VersionText() + u" - " + std::u16string(ReleaseDate);
+VersionFields BuiltVersion() {
+    return {version::Major, version::Minor, version::Revision, version::Copyright,
+            version::Company};
 }
 
-std::u16string AboutCommentText() {
+std::u16string AboutVersionLine(const VersionFields& version) {
+    return u"Ver. " + VersionText(version.Major, version.Minor, version.Revision) + u" - " +
+           std::u16string(ReleaseDate);
+}
+
+std::u16string AboutCommentText(const VersionFields& version) {
     const std::u16string author = std::u16string(AuthorName) + u' ' + std::u16string(AuthorMail);
-    const std::array<std::u16string_view, 7> lines = {version::Copyright,
-                                                      version::Company,
-                                                      u"",
-                                                      FreeSoftwareSentence,
-                                                      u"",
-                                                      ContactHeading,
-                                                      author};
+    const std::array<std::u16string_view, 7> lines = {
+        version.Copyright, version.Company, u"", FreeSoftwareSentence, u"", ContactHeading, author};
     std::u16string text(lines.front());
     for (std::size_t i = 1; i < lines.size(); ++i) {
         text += u"\r\n";

@@ -5,7 +5,11 @@
 //   wait CAPTION [SECONDS]    until a visible top-level window of that caption exists (10 s)
 //   closed CAPTION [SECONDS]  until no window of that caption exists (10 s)
 //   size CAPTION              its client area: "WIDTH HEIGHT" in pixels
+//   client CAPTION            its client area on the screen: "LEFT TOP WIDTH HEIGHT"
+//   frame CAPTION             its outer frame on the screen: "LEFT TOP WIDTH HEIGHT"
 //   texts CAPTION             its text, then one line per child window: id, class, text
+//   places CAPTION            one line per child window: id, then its place in the client area
+//                             in device pixels: "LEFT TOP WIDTH HEIGHT"
 //   menu CAPTION              its menu bar, depth first: position ("2.1.3"), id (0 for an item
 //                             that opens a submenu), state
 //                             ("checked", "disabled", "separator", "radio", comma-separated, or
@@ -13,10 +17,24 @@
 //   icons CAPTION             "big" and "small" with each icon's width and height, or "none"
 //   close CAPTION             posts WM_CLOSE
 //   command CAPTION ID        posts WM_COMMAND with the id
+//   accessible CAPTION        one line per child window as a screen reader sees it: id, role,
+//                             state (hex), name, value, description, default action
+//   action CAPTION ID         does the default action of the child window with that id
+//   events CAPTION SECONDS    the alerts and value changes of the window's program meanwhile,
+//                             after a line "listening": "alert NAME", "value NAME VALUE"
+//   capture CAPTION FILE      its client area read from the screen, as a 24-bit bitmap file;
+//                             the caption "-" captures the whole screen
+//   foreground                the caption of the window in the foreground
+//   tooltip                   the text of the tooltip on show, or nothing
+//   hold-clipboard SECONDS    keeps the clipboard open, as a busy program does; prints "ready"
+//                             once it has it
+// The probe sees the screen in device pixels (it is aware of the dots per inch).
 // Exit status 0 when done, 1 when the window was not found or the command failed, 2 on a wrong
 // command line.
+#include "ProbeCommands.h"
 #include "ProbeRequest.h"
 
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -24,9 +42,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-using mirtaz::probe::Request;
+namespace mirtaz::probe {
 
 void Print(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
@@ -38,6 +54,13 @@ void Print(const std::wstring& text) {
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
               &written, nullptr);
 }
+
+} // namespace mirtaz::probe
+
+namespace {
+
+using mirtaz::probe::Print;
+using mirtaz::probe::Request;
 
 HWND Find(const wchar_t* caption) {
     return FindWindowW(nullptr, caption);
@@ -70,6 +93,17 @@ BOOL CALLBACK AddChild(HWND child, LPARAM lines) {
     GetClassNameW(child, name, static_cast<int>(std::size(name)));
     *reinterpret_cast<std::wstring*>(lines) +=
         std::to_wstring(GetDlgCtrlID(child)) + L"\t" + name + L"\t" + Text(child) + L"\n";
+    return TRUE;
+}
+
+BOOL CALLBACK AddPlace(HWND child, LPARAM lines) {
+    RECT area{};
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&area), 2);
+    *reinterpret_cast<std::wstring*>(lines) +=
+        std::to_wstring(GetDlgCtrlID(child)) + L" " + std::to_wstring(area.left) + L" " +
+        std::to_wstring(area.top) + L" " + std::to_wstring(area.right - area.left) + L" " +
+        std::to_wstring(area.bottom - area.top) + L"\n";
     return TRUE;
 }
 
@@ -190,11 +224,42 @@ double Seconds(int argc, wchar_t** argv) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 3) {
+    SetProcessDPIAware();
+    if (argc < 2) {
         return 2;
     }
     const std::wstring command = argv[1];
+    if (command == L"foreground") {
+        const HWND front = GetForegroundWindow();
+        Print((front != nullptr ? Text(front) : L"") + L"\n");
+        return front != nullptr ? 0 : 1;
+    }
+    if (command == L"tooltip") {
+        for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+             tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+            if (IsWindowVisible(tip) != 0) {
+                Print(Text(tip) + L"\n");
+                return 0;
+            }
+        }
+        return 0;
+    }
+    if (argc < 3) {
+        return 2;
+    }
     const wchar_t* caption = argv[2];
+    if (command == L"hold-clipboard") {
+        if (OpenClipboard(nullptr) == 0) {
+            return 1;
+        }
+        Print(L"ready\n");
+        Sleep(static_cast<DWORD>(_wtof(caption) * 1000));
+        CloseClipboard();
+        return 0;
+    }
+    if (command == L"capture" && argc > 3 && std::wstring(caption) == L"-") {
+        return mirtaz::probe::Capture(nullptr, argv[3]) ? 0 : 1;
+    }
     if (command == L"wait" || command == L"closed") {
         return WaitUntil(command == L"wait", caption, Seconds(argc, argv)) ? 0 : 1;
     }
@@ -209,9 +274,28 @@ int wmain(int argc, wchar_t** argv) {
               std::to_wstring(client.bottom - client.top) + L"\n");
         return 0;
     }
+    if (command == L"client" || command == L"frame") {
+        RECT area{};
+        if (command == L"client") {
+            GetClientRect(window, &area);
+            MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+        } else {
+            GetWindowRect(window, &area);
+        }
+        Print(std::to_wstring(area.left) + L" " + std::to_wstring(area.top) + L" " +
+              std::to_wstring(area.right - area.left) + L" " +
+              std::to_wstring(area.bottom - area.top) + L"\n");
+        return 0;
+    }
     if (command == L"texts") {
         std::wstring lines = Text(window) + L"\n";
         EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&lines));
+        Print(lines);
+        return 0;
+    }
+    if (command == L"places") {
+        std::wstring lines;
+        EnumChildWindows(window, AddPlace, reinterpret_cast<LPARAM>(&lines));
         Print(lines);
         return 0;
     }
@@ -220,6 +304,18 @@ int wmain(int argc, wchar_t** argv) {
                                                      : mirtaz::probe::ReadIconsExport)
                    ? 0
                    : 1;
+    }
+    if (command == L"accessible") {
+        return mirtaz::probe::PrintAccessible(window) ? 0 : 1;
+    }
+    if (command == L"action" && argc > 3) {
+        return mirtaz::probe::DoDefaultAction(window, _wtoi(argv[3])) ? 0 : 1;
+    }
+    if (command == L"events" && argc > 3) {
+        return mirtaz::probe::PrintEvents(window, _wtof(argv[3])) ? 0 : 1;
+    }
+    if (command == L"capture" && argc > 3) {
+        return mirtaz::probe::Capture(window, argv[3]) ? 0 : 1;
     }
     if (command == L"close") {
         return PostMessageW(window, WM_CLOSE, 0, 0) != 0 ? 0 : 1;

@@ -6,11 +6,6 @@ namespace keygen {
 
 namespace {
 
-void PutLittleEndian(Bytes& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 Bytes EncodeBitmap(const Picture& picture) {
     const auto width = static_cast<std::uint32_t>(picture.Width);
     const auto height = static_cast<std::uint32_t>(picture.Height);

@@ -11,6 +11,13 @@ namespace keygen {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Appends `value` as its `bytes` lowest bytes, the least significant first, as the headers of
+// Windows files (icons, bitmaps) hold their numbers.
+inline void PutLittleEndian(Bytes& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
 // A 4-bit palette PNG of our palette, its yellow entry fully transparent.
 Bytes EncodePalettePng(const Picture& picture);
 

@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include "BmpFile.h"
 #include "GifFile.h"
 #include "IcoFile.h"
 #include "IconPicture.h"
@@ -59,9 +60,15 @@ void WriteResources(const std::filesystem::path& folder) {
     fs::create_directories(folder / "keys");
     for (int scale : PictureScales)
         for (int key = 0; key < mirtaz::KeyCount; ++key)
-            for (bool pressed : {false, true})
-                WriteBytes(folder / "keys" / KeyFileName(key, pressed, scale),
-                           EncodePalettePng(DrawKeyPicture(key, pressed, scale)));
+            for (bool pressed : {false, true}) {
+                const Picture picture = DrawKeyPicture(key, pressed, scale);
+                const std::filesystem::path png =
+                    folder / "keys" / KeyFileName(key, pressed, scale);
+                WriteBytes(png, EncodePalettePng(picture));
+                // The same picture as the Windows program carries it.
+                WriteBytes(std::filesystem::path(png).replace_extension(".bmp"),
+                           EncodePaletteBmp(picture));
+            }
 
     fs::create_directories(folder / "icon");
     WriteGif(folder / "icon" / "Mirtaz.gif", DrawIcon32());

@@ -13,7 +13,8 @@ std::string KeyFileName(int key, bool pressed, int scale = 1);
 
 Picture DrawKeyPicture(int key, bool pressed, int scale = 1);
 
-// Writes keys/, icon/ and resources.qrc under `folder`, creating folders as needed.
+// Writes keys/ (each picture as PNG, and as BMP for the Windows program), icon/ and
+// resources.qrc under `folder`, creating folders as needed.
 void WriteResources(const std::filesystem::path& folder);
 
 } // namespace keygen

@@ -153,6 +153,7 @@ TEST(JoinPath, AddsABackslashOnlyWhenMissing) {
 
 TEST(VersionText, IsMajorMinorRevision) {
     EXPECT_EQ(u"3.13.38", VersionText());
+    EXPECT_EQ(u"4.0.1205", VersionText(4, 0, 1205));
 }
 
 // A long pasted text must not make any operation quadratic; these also check the results on

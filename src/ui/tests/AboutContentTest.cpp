@@ -50,6 +50,18 @@ TEST(AboutContent, TheCommentHasSevenLinesFromTheVersionInformation) {
     EXPECT_EQ(comment.find(u'\n'), comment.find(u"\r\n") + 1) << "no lone line feed";
 }
 
+TEST(AboutContent, TheTextsFollowTheVersionInformationGiven) {
+    EXPECT_EQ(BuiltVersion(),
+              (VersionFields{3, 13, 38, u"Copyright (C) 2008 Mirtaz Project", u"Mirtaz Project"}));
+    const VersionFields read{4, 2, 7, u"(C) 2024 誰か", u""};
+    EXPECT_EQ(ToUtf8(AboutVersionLine(read)), "Ver. 4.2.7 - 2008/01/21") << "the date is fixed";
+    const std::vector<std::u16string> lines = LinesOf(AboutCommentText(read));
+    ASSERT_EQ(lines.size(), 7u) << "an empty field keeps its line";
+    EXPECT_EQ(ToUtf8(lines[0]), "(C) 2024 誰か");
+    EXPECT_TRUE(lines[1].empty());
+    EXPECT_EQ(ToUtf8(lines[5]), "連絡先");
+}
+
 struct AboutRow {
     mirtaz::testing::RowSource Source;
     const AboutElement* Element;

@@ -4,7 +4,7 @@
 # Makes <target> the Windows program Mirtaz.exe: a GUI program with the Unicode entry point
 # (wWinMain), linked static so that it needs no DLL beyond the system's, carrying the version
 # information, the manifest (per-monitor DPI awareness, common controls 6, run as invoker) and the
-# application icon in every size, with the compiled help Mirtaz.chm built beside it; the package
+# application icon in every size and the key pictures, with the compiled help Mirtaz.chm built beside it; the package
 # of `make package-windows` holds it (mirtaz_win32_package).
 
 # The version information and the icon, which every Windows build of the program carries
@@ -45,11 +45,13 @@ function(mirtaz_cp932_text input output)
     endif()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/KeyPictures.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/help/CompiledHelp.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/package/Package.cmake)
 
 function(mirtaz_win32_program target)
-    target_sources(${target} PRIVATE ${MIRTAZ_WIN32_RC} ${MIRTAZ_WIN32_MANIFEST_RC})
+    target_sources(${target} PRIVATE ${MIRTAZ_WIN32_RC} ${MIRTAZ_WIN32_MANIFEST_RC}
+                                     ${MIRTAZ_KEY_PICTURES_RC})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     target_compile_definitions(${target} PRIVATE UNICODE _UNICODE)
     target_link_options(${target} PRIVATE -municode -static)

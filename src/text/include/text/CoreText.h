@@ -44,5 +44,7 @@ std::u16string JoinPath(std::u16string_view folder, std::u16string_view file);
 
 // "major.minor.revision" of the program's version record: "3.13.38".
 std::u16string VersionText();
+// The same text of the numbers given, as a version record read from a program file holds them.
+std::u16string VersionText(int major, int minor, int revision);
 
 } // namespace mirtaz

@@ -45,11 +45,26 @@ inline constexpr std::u16string_view AboutTitle = version::Description;
 inline constexpr std::u16string_view AboutTitleKana = version::ProductName;
 inline constexpr std::u16string_view AboutOk = u"OK";
 
+// What the About window shows of the program's version information.
+struct VersionFields {
+    int Major = 0;
+    int Minor = 0;
+    int Revision = 0;
+    std::u16string Copyright;
+    std::u16string Company;
+    bool operator==(const VersionFields&) const = default;
+};
+
+// The version information the program was built with (VersionInfo.h), which its file carries
+// on Windows.
+VersionFields BuiltVersion();
+
 // "Ver. 3.13.38 - 2008/01/21": the version line of lblVer.
-std::u16string AboutVersionLine();
+std::u16string AboutVersionLine(const VersionFields& version = BuiltVersion());
 
 // The seven lines of txtComment joined by CR LF: copyright, company, an empty line, the free
-// software sentence, an empty line, the contact heading and the author line.
-std::u16string AboutCommentText();
+// software sentence, an empty line, the contact heading and the author line. An empty field
+// gives an empty line.
+std::u16string AboutCommentText(const VersionFields& version = BuiltVersion());
 
 } // namespace mirtaz::ui

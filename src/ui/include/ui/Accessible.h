@@ -13,6 +13,9 @@ namespace mirtaz::ui {
 // digit key, whose tooltip is only a hint, the hint's key ("[7]" names "7").
 std::u16string KeyFunctionName(std::int16_t key);
 
+// The one action a key offers: it is pressed and released, as a click does.
+inline constexpr std::u16string_view KeyPressAction = u"押す";
+
 // The key's face where it tells more than the name ("AC" beside "リセット"); empty otherwise.
 std::u16string KeyDescription(std::int16_t key);
 
