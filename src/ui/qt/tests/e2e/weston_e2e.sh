@@ -98,7 +98,10 @@ click_maximise_again_and_again ミルタズ
 # The About window has the same title bar. It opens from the Help menu: a click on the menu bar's
 # first title, under Qt's title bar, opens the Edit menu; Left goes round to the Help menu, the
 # last, and A chooses its About item.
-menu() { scene | sed -n "s/.*role xdg_popup, PID $app, surface ID \([0-9]*\),.*/\1/p"; }
+# A menu by its place: the surface ID of a menu that has closed passes on to the next one.
+menu() {
+    scene | grep -A1 "role xdg_popup, PID $app," | sed -n 's/.*position: \(.*\)/\1/p' | head -1
+}
 DISPLAY=$x_display xdotool mousemove $((x1 + 20)) $((y1 + 38)) click 1
 wait_for 10 eval '[[ -n "$(menu)" ]]' || fail "the Edit menu did not open"
 edit_menu=$(menu)
