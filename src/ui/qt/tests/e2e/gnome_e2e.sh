@@ -13,6 +13,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../../../testsupport/Sway.sh" # skip
 source "$here/../../../../../testsupport/XServer.sh"
+source "$here/../../../../../testsupport/DesktopBuses.sh"
 
 program=$1
 app_id=$2
@@ -29,27 +30,7 @@ program_home "$program"
 export XDG_DATA_HOME=$work/home/.local/share LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
 
-# The shell's buses: no services to start, nothing but what the test starts.
-cat >"$work/bus.conf" <<CONFIG
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
-  </policy>
-</busconfig>
-CONFIG
-start_bus() { # variable
-    dbus-daemon --config-file="$work/bus.conf" --fork --print-address=3 --print-pid=4 \
-        3>"$work/$1.address" 4>"$work/$1.pid" || skip "no D-Bus daemon could be started"
-    pids+=("$(cat "$work/$1.pid")")
-    export "$1=$(head -1 "$work/$1.address")"
-}
-start_bus DBUS_SESSION_BUS_ADDRESS
-start_bus DBUS_SYSTEM_BUS_ADDRESS
+start_desktop_buses
 
 # The probe, enabled through settings kept in a file; the desktop entry as the package installs
 # it, starting the test's copy of the program.
