@@ -2,10 +2,10 @@
 
 #include "Dpi.h"
 #include "Fonts.h"
-#include "ProgramIcon.h"
 #include "Resources.h"
 #include "VersionResource.h"
 #include "WideText.h"
+#include "WindowClass.h"
 #include "ui/AboutContent.h"
 
 #include <array>
@@ -58,22 +58,6 @@ SIZE TextSize(HWND control, HFONT font) {
     return size;
 }
 
-void RegisterAboutClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    if (GetClassInfoExW(instance, AboutClass, &type) != 0) {
-        return;
-    }
-    type.lpfnWndProc = procedure;
-    type.hInstance = instance;
-    type.hIcon = ProgramIcon(instance, GetSystemMetrics(SM_CXICON));
-    type.hIconSm = ProgramIcon(instance, GetSystemMetrics(SM_CXSMICON));
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    type.lpszClassName = AboutClass;
-    RegisterClassExW(&type);
-}
-
 // The frame's top-left corner that centres a window of `outer` size on the primary screen.
 POINT Centred(SIZE outer) {
     MONITORINFO screen{};
@@ -108,7 +92,8 @@ void AboutWindow::Close() {
 }
 
 void AboutWindow::Build() {
-    RegisterAboutClass(instance_, &Procedure);
+    RegisterWindowClass(instance_, AboutClass, &Procedure,
+                        {.programIcon = true, .background = GetSysColorBrush(COLOR_BTNFACE)});
     const UINT dpi = SystemDpi();
     const SIZE outer =
         OuterSize({DevicePixels(Design.Client.Width, dpi), DevicePixels(Design.Client.Height, dpi)},

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Dpi.h"
 #include "WideText.h"
+#include "WindowClass.h"
 #include "ui/Accessible.h"
 #include "ui/KeypadLayout.h"
 
@@ -15,25 +16,11 @@ namespace {
 constexpr wchar_t KeyClass[] = L"MirtazKey";
 constexpr int FirstKeyId = 200;
 
-void RegisterKeyClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    if (GetClassInfoExW(instance, KeyClass, &type) != 0) {
-        return;
-    }
-    type.style = CS_DBLCLKS;
-    type.lpfnWndProc = procedure;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = KeyClass;
-    RegisterClassExW(&type);
-}
-
 } // namespace
 
 Keypad::Keypad(HWND parent, HINSTANCE instance, Events events)
     : events_(std::move(events)), pictures_(instance) {
-    RegisterKeyClass(instance, &Procedure);
+    RegisterWindowClass(instance, KeyClass, &Procedure, {.style = CS_DBLCLKS});
     for (std::int16_t key = 0; key < KeyCount; ++key) {
         // Hidden until placed; named by its function, as a screen reader reads it.
         windows_[static_cast<std::size_t>(key)] = CreateWindowExW(

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "Dpi.h"
-#include "ProgramIcon.h"
 #include "WideText.h"
+#include "WindowClass.h"
 #include "ui/KeypadLayout.h"
 #include "ui/Panel.h"
 
@@ -18,19 +18,6 @@ constexpr DWORD MainStyle =
 constexpr DWORD MainExtendedStyle = 0;
 // Posted to the window once it is shown: the tooltips, which the first frame does not need.
 constexpr UINT AddToolTipsMessage = WM_APP + 1;
-
-void RegisterMainClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = instance;
-    type.hIcon = ProgramIcon(instance, GetSystemMetrics(SM_CXICON));
-    type.hIconSm = ProgramIcon(instance, GetSystemMetrics(SM_CXSMICON));
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    type.lpszClassName = MainWindowClass;
-    RegisterClassExW(&type);
-}
 
 std::int16_t Modifiers() {
     std::int16_t modifiers = 0;
@@ -66,7 +53,8 @@ MainWindow::MainWindow(HINSTANCE instance, int show, ui::SessionServices service
     // the window system for each size.
     : instance_(instance), show_(show), client_(ui::LaidOutClientSize()), about_(instance),
       session_(*this, services) {
-    RegisterMainClass(instance, &Procedure);
+    RegisterWindowClass(instance, MainWindowClass, &Procedure,
+                        {.programIcon = true, .background = GetSysColorBrush(COLOR_BTNFACE)});
     const UINT dpi = SystemDpi();
     const SIZE outer =
         OuterSize({DevicePixels(client_.Width, dpi), DevicePixels(client_.Height, dpi)}, MainStyle,

@@ -4,6 +4,7 @@
 #include "Dpi.h"
 #include "Fonts.h"
 #include "WideText.h"
+#include "WindowClass.h"
 
 #include <oleacc.h>
 
@@ -26,23 +27,10 @@ UINT Alignment(ui::Alignment alignment) {
     return DT_RIGHT;
 }
 
-void RegisterLabelClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    if (GetClassInfoExW(instance, LabelClass, &type) != 0) {
-        return;
-    }
-    type.lpfnWndProc = procedure;
-    type.hInstance = instance;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = LabelClass;
-    RegisterClassExW(&type);
-}
-
 } // namespace
 
 PanelLabels::PanelLabels(HWND parent, HINSTANCE instance) {
-    RegisterLabelClass(instance, &Procedure);
+    RegisterWindowClass(instance, LabelClass, &Procedure, {});
     for (std::size_t i = 0; i < ui::PanelLabels.size(); ++i) {
         windows_[i] = CreateWindowExW(
             0, LabelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
