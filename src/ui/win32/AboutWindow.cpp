@@ -219,13 +219,10 @@ void AboutWindow::Paint() {
 }
 
 LRESULT CALLBACK AboutWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* about = WindowOwner<AboutWindow>(window, message, l);
     if (message == WM_NCCREATE) {
-        auto* about =
-            static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         about->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(about));
     }
-    auto* about = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (about == nullptr) {
         return DefWindowProcW(window, message, w, l);
     }

@@ -121,12 +121,7 @@ void Keypad::Paint(std::int16_t key, HWND window) {
 }
 
 LRESULT CALLBACK Keypad::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(
-            window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams));
-    }
-    auto* keypad = reinterpret_cast<Keypad*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* keypad = WindowOwner<Keypad>(window, message, l);
     const std::int16_t key = keypad != nullptr ? keypad->KeyOf(window) : -1;
     if (key < 0) {
         return DefWindowProcW(window, message, w, l);

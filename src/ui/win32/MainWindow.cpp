@@ -250,12 +250,10 @@ void MainWindow::PaintStrip() {
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* main = WindowOwner<MainWindow>(window, message, l);
     if (message == WM_NCCREATE) {
-        auto* main = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
         main->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(main));
     }
-    auto* main = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     // Until its parts exist the window answers as any window does.
     if (main == nullptr || !main->built_) {
         if (main != nullptr && message == WM_NCDESTROY) {

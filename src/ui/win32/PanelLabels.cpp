@@ -142,12 +142,7 @@ void PanelLabels::Paint(HWND window, std::size_t index) {
 }
 
 LRESULT CALLBACK PanelLabels::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(
-            window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams));
-    }
-    auto* labels = reinterpret_cast<PanelLabels*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* labels = WindowOwner<PanelLabels>(window, message, l);
     const ui::LabelDesign* design = labels != nullptr ? labels->LabelOf(window) : nullptr;
     if (design == nullptr) {
         return DefWindowProcW(window, message, w, l);
