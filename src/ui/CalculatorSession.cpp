@@ -201,9 +201,11 @@ void CalculatorSession::Choose(const MenuItem& item) {
 
 void CalculatorSession::Paste() {
     pasting_ = true;
+    shell_.ShowPasting(true);
     Act([this](Calculator& calculator) {
         PasteClipboard(calculator, services_.Clipboard, services_.Messages);
     });
+    shell_.ShowPasting(false);
     pasting_ = false;
     if (shutDownHeld_) {
         ShutDown();

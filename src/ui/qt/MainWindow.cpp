@@ -261,6 +261,15 @@ void MainWindow::ShowWindow() {
     show();
 }
 
+void MainWindow::ShowPasting(bool underWay) {
+    // Over this window only: a message the paste brings up is not busy.
+    if (underWay) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
 void MainWindow::OpenAbout() {
     about_.Show();
 }

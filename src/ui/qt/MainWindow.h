@@ -49,6 +49,7 @@ public:
     std::vector<ui::ScreenArea> Screens() const override;
     void MoveWindow(ui::PixelPoint topLeft) override;
     void ShowWindow() override;
+    void ShowPasting(bool underWay) override;
     void OpenAbout() override;
     void CloseAbout() override;
 

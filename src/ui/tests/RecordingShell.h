@@ -73,6 +73,10 @@ public:
         Shown = true;
         Log("ShowWindow");
     }
+    void ShowPasting(bool underWay) override {
+        Pasting = underWay;
+        Log(underWay ? "Pasting" : "PasteOver");
+    }
     void OpenAbout() override {
         ++AboutOpenings;
         AboutOpen = true;
@@ -128,6 +132,7 @@ public:
     std::array<std::u16string, KeyCount> KeyToolTips{};
     bool Shown = false;
     bool AboutOpen = false;
+    bool Pasting = false;
     int AboutOpenings = 0;
 
 private:

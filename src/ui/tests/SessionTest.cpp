@@ -491,6 +491,16 @@ TEST_F(PasteUnderWayTest, InputsThatArriveDuringAPasteActAfterItInTheirOrder) {
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+TEST_F(PasteUnderWayTest, TheWindowShowsItselfBusyWhileAPasteIsUnderWay) {
+    waiting.Reads = {{ClipboardText::Result::Text, u"3"}};
+    bool busyMeanwhile = false;
+    waiting.During = [&] { busyMeanwhile = shell.Pasting; };
+    Paste();
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_FALSE(shell.Pasting);
+    EXPECT_EQ(Display(), "3");
+}
+
 TEST_F(PasteUnderWayTest, EscCancelsAPasteUnderWayAndTheDisplayStaysAsItWas) {
     waiting.Reads = {{ClipboardText::Result::Text, u"3"}};
     waiting.During = [&] {

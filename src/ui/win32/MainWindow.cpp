@@ -222,6 +222,16 @@ void MainWindow::AddToolTips() {
     }
 }
 
+void MainWindow::ShowPasting(bool underWay) {
+    // The paste holds the message loop until it ends, so the pointer keeps this picture till then
+    // or until a message box the paste brings up sets its own.
+    if (underWay) {
+        pointerBeforePaste_ = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    } else {
+        SetCursor(pointerBeforePaste_);
+    }
+}
+
 void MainWindow::OpenAbout() {
     about_.Show();
 }

@@ -57,6 +57,7 @@ public:
     std::vector<ui::ScreenArea> Screens() const override;
     void MoveWindow(ui::PixelPoint topLeft) override;
     void ShowWindow() override;
+    void ShowPasting(bool underWay) override;
     void OpenAbout() override;
     void CloseAbout() override;
 
@@ -73,6 +74,7 @@ private:
     HINSTANCE instance_;
     int show_;
     HWND window_ = nullptr;
+    HCURSOR pointerBeforePaste_ = nullptr;
     UINT dpi_ = 0;
     MenuBar menus_;
     std::unique_ptr<PanelLabels> labels_;

@@ -53,6 +53,10 @@ public:
     // The main window appears: the end of start-up.
     virtual void ShowWindow() = 0;
 
+    // A paste has begun (true) or ended (false). The inputs that arrive meanwhile wait for it and
+    // Esc stops it, so the window shows it is busy.
+    virtual void ShowPasting(bool underWay) = 0;
+
     // The About window opens centred on the screen, with the texts of AboutContent.h, or the
     // open one comes to the front unchanged.
     virtual void OpenAbout() = 0;

@@ -22,9 +22,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -194,6 +196,23 @@ int Cover(Display* display, int x, int y, int width, int height) {
     return 0;
 }
 
+// Prints the size and a checksum of the pointer's picture where it is now, as the user sees it.
+int Pointer(Display* display) {
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (image == nullptr) {
+        std::printf("none\n");
+        return 1;
+    }
+    std::uint64_t sum = 1469598103934665603ULL;
+    for (int i = 0; i < image->width * image->height; ++i) {
+        sum = (sum ^ (image->pixels[i] & 0xFFFFFFFFUL)) * 1099511628211ULL;
+    }
+    std::printf("%dx%d-%016llx\n", image->width, image->height,
+                static_cast<unsigned long long>(sum));
+    XFree(image);
+    return 0;
+}
+
 int Close(Display* display, Window window) {
     XEvent message{};
     message.xclient.type = ClientMessage;
@@ -222,6 +241,9 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(argv[1], "cover") == 0 && argc == 6) {
         return Cover(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                      std::atoi(argv[5]));
+    }
+    if (std::strcmp(argv[1], "pointer") == 0) {
+        return Pointer(display);
     }
     if (std::strcmp(argv[1], "close") == 0 && argc == 3) {
         return Close(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));

@@ -140,19 +140,24 @@ check "a gigabyte announced: display kept" "5" "$(display_after_paste)"
 
 # A paste that trickles (one character a second, for ten minutes) is the user's to stop: a key
 # typed meanwhile waits for the paste, and Esc cancels it with no message and the display as it
-# was; then the key acts.
+# was; then the key acts. The pointer over the window shows it busy while the paste waits.
 trickle=$(printf '%0600d' 0)
 keys Escape 5
 take_clipboard incr-drip "$trickle"
-xdotool windowfocus --sync "$main"
+xdotool windowfocus --sync "$main" mousemove --window "$main" 150 100
+idle_pointer=$("$owner" pointer)
 xdotool key ctrl+v
 sleep 1
+busy_pointer=$("$owner" pointer)
+[[ "$busy_pointer" != "$idle_pointer" ]] && echo "ok: the pointer shows a paste under way" ||
+    fail "the pointer looked the same during a paste ($busy_pointer)"
 xdotool key 3
 sleep 0.5
 xdotool key Escape
 stopped=$(now_ms)
 check "a trickling paste stopped with Esc, a key typed meanwhile" "53" "$(display_after_paste)"
 echo "ok: the display read back $(($(now_ms) - stopped)) ms after the Esc"
+check_soon "the pointer after the paste" "$idle_pointer" "$owner" pointer
 window_named "Mirtaz" >/dev/null && fail "a trickling paste stopped with Esc: a message"
 
 # While the paste waits, the window is drawn again as soon as it is uncovered.
