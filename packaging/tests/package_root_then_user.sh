@@ -24,12 +24,15 @@ source_dir=$3
 helper=$4
 source "$source_dir/testsupport/XServer.sh"
 
+# The package and the helper first: the clone may sit in root's home, which is covered next.
+"$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$work/cpack.log")"
+cp "$helper" "$work/x11-helper"
+helper=$work/x11-helper
+
 root_home=$(getent passwd 0 | cut -d: -f6)
 [[ -d "$root_home" && "$root_home" != / ]] || skip "root has no home folder of its own"
 mount -t tmpfs none "$root_home" || skip "cannot cover root's home folder"
-
-"$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/out/*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "no single .deb"
 # Installed as dpkg installs it: root's files, folders of mode 0755.
